@@ -1,0 +1,32 @@
+# The two commands of the README: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN := build-asan
+
+.PHONY: all deps configure play test bench check clean
+
+all: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@./tools/install-deps.sh
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+play: all
+	./$(BUILD)/quiver
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	./tools/run-benchmarks.sh $(BUILD)
+
+test: configure
+	@test -f $(ASAN)/CMakeCache.txt || cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DQUIVER_SANITIZE=ON
+	cmake --build $(ASAN) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L unit
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN)

@@ -1,0 +1,21 @@
+# Every library comes from Debian's packages (tools/install-deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_mixer SDL2_image)
+find_package(box2d REQUIRED CONFIG)
+pkg_check_modules(CLIPPER REQUIRED IMPORTED_TARGET polyclipping)
+find_package(nlohmann_json REQUIRED CONFIG)
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+if(QUIVER_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+endforeach()
+add_library(recast INTERFACE)
+target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast INTERFACE
+  ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})

@@ -1,0 +1,47 @@
+#include "platform/core/component.h"
+
+#include "platform/core/engine.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return object_->transform(); }
+Engine& Component::engine() const { return object_->engine(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!object_ || !object_->activeInHierarchy() || removed_) return;
+    if (on) {
+        if (!created_) {
+            created_ = true;
+            onCreate();
+        }
+        onEnable();
+    } else if (created_) {
+        onDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !removed_ && object_ && object_->activeInHierarchy();
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+    return engine().startRoutine(*this, std::move(routine));
+}
+void Component::stopRoutine(RoutineId id) { engine().stopRoutine(*this, id); }
+void Component::stopAllRoutines() { engine().stopRoutines(*this); }
+
+void Component::invoke(std::string_view method, float delaySeconds) {
+    engine().invoke(*this, method, delaySeconds, 0, false);
+}
+void Component::invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
+    engine().invoke(*this, method, delaySeconds, repeatSeconds, true);
+}
+void Component::cancelInvoke() { engine().cancelInvoke(*this, {}, true); }
+void Component::cancelInvoke(std::string_view method) { engine().cancelInvoke(*this, method, false); }
+bool Component::isInvoking(std::string_view method) const {
+    return engine().isInvoking(*this, method);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Input that arrives from a replayed script (or a test) rather than from devices. The input
+// module reads it in the frame's input step as if a player had touched the controls.
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+struct ScriptedEvent {
+    enum class Kind { Click, Slider, Key } kind;
+    std::string name;  ///< object name (click, slider) or SDL key name (key)
+    float value = 0;   ///< slider value
+};
+
+struct ScriptedInput {
+    bool active = false;    ///< a script or test has taken over the controls
+    Vec2 move;              ///< move joystick, each axis in [-1, 1]
+    Vec2 aim;               ///< aim joystick, each axis in [-1, 1]
+    bool attackDown = false;
+    std::vector<ScriptedEvent> events;  ///< taken (and cleared) by the input module each frame
+};
+
+}  // namespace platform

@@ -1,0 +1,1 @@
+#include "testkit/test_engine.h"
