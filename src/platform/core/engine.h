@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/asset_store.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/module.h"
 #include "platform/core/object.h"
@@ -96,6 +97,7 @@ public:
     template <class M>
     M* module() const;
     PreferenceStore& prefs() { return prefs_; }
+    AssetStore& assets() { return assets_; }
     ScriptedInput& scriptedInput() { return scriptedInput_; }
 
     // ---- Used by components ------------------------------------------------------------
@@ -164,6 +166,7 @@ private:
 
     std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;
     PreferenceStore prefs_;
+    AssetStore assets_;
     ScriptedInput scriptedInput_;
 };
 

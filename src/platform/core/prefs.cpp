@@ -7,8 +7,8 @@
 
 #include <bit>
 #include <cerrno>
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -27,7 +27,9 @@ constexpr std::string_view kEmptyToken = "\\e";
 
 // ---- Escaping ----------------------------------------------------------------------------
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 multi-byte sequence starting at s[i], or 0 if there is none.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
@@ -54,7 +56,9 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
     return len;
 }
 
-bool isPlainAscii(unsigned char c) { return c > 0x20 && c < 0x7F && c != '\\'; }
+bool isPlainAscii(unsigned char c) {
+    return c > 0x20 && c < 0x7F && c != '\\';
+}
 
 void appendHexEscape(std::string& out, unsigned char c) {
     constexpr char kDigits[] = "0123456789ABCDEF";
@@ -75,12 +79,23 @@ std::string escape(std::string_view s) {
             i += len;
         } else {
             switch (c) {
-                case '\\': out += "\\\\"; break;
-                case ' ': out += "\\s"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                default: appendHexEscape(out, c);
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case ' ':
+                    out += "\\s";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    appendHexEscape(out, c);
             }
             ++i;
         }
@@ -117,11 +132,21 @@ std::optional<std::string> unescape(std::string_view s) {
         const char e = s[i + 1];
         i += 2;
         switch (e) {
-            case '\\': out += '\\'; break;
-            case 's': out += ' '; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '\\':
+                out += '\\';
+                break;
+            case 's':
+                out += ' ';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'x': {
                 if (i + 2 > s.size()) return std::nullopt;
                 const int h = hexValue(s[i]), l = hexValue(s[i + 1]);
@@ -130,7 +155,8 @@ std::optional<std::string> unescape(std::string_view s) {
                 i += 2;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -236,9 +262,13 @@ std::optional<ValueMap> parseFile(std::string_view text, std::string& problem) {
 
 // ---- Files -------------------------------------------------------------------------------
 
-std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
+std::string errnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
-std::string quotedPath(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string quotedPath(const fs::path& p) {
+    return "\"" + p.string() + "\"";
+}
 
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -246,7 +276,7 @@ fs::path folderOf(const fs::path& file) {
 
 // Owns a POSIX file descriptor.
 class FileHandle {
-public:
+  public:
     explicit FileHandle(int fd) : fd_(fd) {}
     ~FileHandle() {
         if (fd_ >= 0) ::close(fd_);
@@ -261,7 +291,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -430,13 +460,19 @@ std::string PreferenceStore::getString(std::string_view key, std::string def) co
     return v ? *v : def;
 }
 
-void PreferenceStore::setInt(std::string_view key, int value) { put(key, value); }
-void PreferenceStore::setFloat(std::string_view key, float value) { put(key, value); }
+void PreferenceStore::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
     put(key, std::string(value));
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return values_.count(key) > 0; }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.count(key) > 0;
+}
 
 void PreferenceStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
@@ -457,7 +493,8 @@ bool sameValue(const std::variant<int, float, std::string>& a,
                const std::variant<int, float, std::string>& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 }  // namespace

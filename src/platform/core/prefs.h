@@ -19,7 +19,7 @@
 namespace platform {
 
 class PreferenceStore {
-public:
+  public:
     /// Loads `file` if it exists (a missing file means every key is absent). Stray temporary
     /// files of an interrupted save are removed first. A file that can't be read or fails to
     /// parse is renamed aside (`<file>.corrupt-<UTC timestamp>`) with a warning and the store
@@ -55,7 +55,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
 
     void put(std::string_view key, Value value);
