@@ -142,7 +142,8 @@ std::string applyArgument(const std::vector<std::string>& args, std::size_t& i, 
     if (!spec) return "unknown option " + quoted(name) + " (see --help)";
     const std::string prefix = name + ": ";
     if (!spec->takesValue) {
-        if (eq != std::string::npos) return prefix + "takes no value, got " + quoted(arg.substr(eq + 1));
+        if (eq != std::string::npos)
+            return prefix + "takes no value, got " + quoted(arg.substr(eq + 1));
         return spec->apply(o, {});
     }
     std::string value;

@@ -8,19 +8,19 @@
 namespace app {
 
 struct Options {
-    bool headless = false;               ///< --headless: no window, no audio
-    int scene = 0;                       ///< --scene N: first scene [0, 17]
-    std::optional<long long> frames;     ///< --frames N: stop after N frames [>= 1]
-    std::optional<double> seconds;       ///< --seconds S: stop after S unscaled seconds [> 0]
-    std::optional<std::uint64_t> seed;   ///< --seed N: random seed
-    std::string prefs;                   ///< --prefs PATH: preference file (empty: default)
-    std::string assets;                  ///< --assets DIR: asset folder (empty: default)
-    std::string screenshot;              ///< --screenshot FILE.png: picture of the last frame
-    std::string input;                   ///< --input FILE: input script to replay
-    std::string log;                     ///< --log FILE: also write the log here
-    bool check = false;                  ///< --check
-    bool navDebug = false;               ///< --nav-debug: draw the navigation mesh and paths
-    bool help = false;                   ///< --help / -h
+    bool headless = false;              ///< --headless: no window, no audio
+    int scene = 0;                      ///< --scene N: first scene [0, 17]
+    std::optional<long long> frames;    ///< --frames N: stop after N frames [>= 1]
+    std::optional<double> seconds;      ///< --seconds S: stop after S unscaled seconds [> 0]
+    std::optional<std::uint64_t> seed;  ///< --seed N: random seed
+    std::string prefs;                  ///< --prefs PATH: preference file (empty: default)
+    std::string assets;                 ///< --assets DIR: asset folder (empty: default)
+    std::string screenshot;             ///< --screenshot FILE.png: picture of the last frame
+    std::string input;                  ///< --input FILE: input script to replay
+    std::string log;                    ///< --log FILE: also write the log here
+    bool check = false;                 ///< --check
+    bool navDebug = false;              ///< --nav-debug: draw the navigation mesh and paths
+    bool help = false;                  ///< --help / -h
 };
 
 /// `error` is empty on success, otherwise one line naming the option and what is wrong.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -15,7 +16,9 @@ namespace {
 
 using Kind = InputCommand::Kind;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -89,9 +92,8 @@ std::string parseArguments(std::string_view command, std::string_view args, Inpu
     } else if (command == "slider") {
         out.kind = Kind::Slider;
         const std::size_t split = args.find_last_of(" \t");
-        const auto value = split == std::string_view::npos
-                               ? std::nullopt
-                               : parseNumber(args.substr(split + 1));
+        const auto value =
+            split == std::string_view::npos ? std::nullopt : parseNumber(args.substr(split + 1));
         if (!value || !std::isfinite(static_cast<float>(*value)))
             return "slider needs a name and then a number, got " + quoted(args);
         out.name = trim(args.substr(0, split));
@@ -161,6 +163,11 @@ std::optional<InputScript> parseInputScript(std::string_view text, const std::st
 
 std::optional<InputScript> loadInputScript(const std::string& path,
                                            std::vector<std::string>& errors) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        errors.push_back(path + ": can't read the file: it is a folder");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         errors.push_back(path + ": can't read the file: " +

@@ -42,7 +42,7 @@ std::optional<InputScript> loadInputScript(const std::string& path,
 
 /// Hands out a script's commands as time passes.
 class InputScriptPlayer {
-public:
+  public:
     explicit InputScriptPlayer(InputScript script);
 
     /// Calls `sink` in order for every not yet delivered command with time <= `unscaledTime`.
@@ -52,7 +52,7 @@ public:
     /// True once every command has been delivered.
     bool finished() const { return next_ >= script_.commands.size(); }
 
-private:
+  private:
     InputScript script_;
     std::size_t next_ = 0;
 };

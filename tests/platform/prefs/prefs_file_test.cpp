@@ -34,10 +34,27 @@ TEST_F(PrefsTest, FileIsPlainTextSortedByKey) {
 
 TEST_F(PrefsTest, AwkwardKeysAndValuesRoundTrip) {
     const std::string awkward[] = {
-        "",         " ",           "a=b",         "two words", "line\nbreak\r\n", "tab\there",
-        "back\\",   "\\e",         "\\s\\n",      "#hash",     "Язык игры",       "日本語 🏹",
-        "trail ",   " lead",       std::string("nul\0byte", 8), "\x01\x7f\x1b",
-        "\xff\xfe", "\xd0",        "\xe0\x80\x80", "\xed\xa0\x80", "\xc3\xa9 ok",
+        "",
+        " ",
+        "a=b",
+        "two words",
+        "line\nbreak\r\n",
+        "tab\there",
+        "back\\",
+        "\\e",
+        "\\s\\n",
+        "#hash",
+        "Язык игры",
+        "日本語 🏹",
+        "trail ",
+        " lead",
+        std::string("nul\0byte", 8),
+        "\x01\x7f\x1b",
+        "\xff\xfe",
+        "\xd0",
+        "\xe0\x80\x80",
+        "\xed\xa0\x80",
+        "\xc3\xa9 ok",
     };
     PreferenceStore out;
     ASSERT_TRUE(out.open(file_));
@@ -68,8 +85,8 @@ TEST_F(PrefsTest, AwkwardKeysAndValuesRoundTrip) {
 
 TEST_F(PrefsTest, FloatsRoundTripBitForBit) {
     using L = std::numeric_limits<float>;
-    const float values[] = {0.1f,        1.0f / 3.0f,     -0.0f,       L::denorm_min(),
-                            L::min(),    L::max(),        L::lowest(), L::epsilon(),
+    const float values[] = {0.1f,          1.0f / 3.0f,    -0.0f,       L::denorm_min(),
+                            L::min(),      L::max(),       L::lowest(), L::epsilon(),
                             L::infinity(), -L::infinity(), 16777217.0f, 123456.789f};
     PreferenceStore out;
     ASSERT_TRUE(out.open(file_));
@@ -140,7 +157,7 @@ struct CorruptCase {
 };
 
 class PrefsCorrupt : public PrefsTest, public ::testing::WithParamInterface<CorruptCase> {
-protected:
+  protected:
     std::vector<fs::path> backups() const {
         std::vector<fs::path> found;
         for (const auto& e : fs::directory_iterator(dir_))
@@ -178,30 +195,29 @@ const std::string kHead = "quiver-prefs 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, PrefsCorrupt,
-    ::testing::Values(
-        CorruptCase{"empty file", ""}, CorruptCase{"garbage", "hello world\n"},
-        CorruptCase{"binary", std::string("\0\xff\x01\n", 4)},
-        CorruptCase{"wrong header", "quiver-prefs 2\nint Life 3\n"},
-        CorruptCase{"no header", "int Life 3\n"},
-        CorruptCase{"header cut short", "quiver-pr"},
-        CorruptCase{"last line cut short", kHead + "int Good 1\nint Life 3"},
-        CorruptCase{"missing value", kHead + "int Good 1\nint Life\n"},
-        CorruptCase{"extra field", kHead + "int Life 3 4\n"},
-        CorruptCase{"blank line", kHead + "int Good 1\n\nint Life 3\n"},
-        CorruptCase{"bad integer", kHead + "int Good 1\nint Life 3x\n"},
-        CorruptCase{"integer overflow", kHead + "int Life 99999999999\n"},
-        CorruptCase{"integer with plus", kHead + "int Life +3\n"},
-        CorruptCase{"float in an int", kHead + "int Life 2.5\n"},
-        CorruptCase{"bad float", kHead + "float Speed 2.5.1\n"},
-        CorruptCase{"float overflow", kHead + "float Speed 1e999\n"},
-        CorruptCase{"unknown type", kHead + "double Speed 2.5\n"},
-        CorruptCase{"unknown escape", kHead + "string Lang r\\qu\n"},
-        CorruptCase{"escape cut short", kHead + "string Lang ru\\\n"},
-        CorruptCase{"bad hex escape", kHead + "string Lang \\xZZ\n"},
-        CorruptCase{"raw control byte", kHead + "string Lang r\x01u\n"},
-        CorruptCase{"invalid UTF-8", kHead + "string Lang \xff\n"},
-        CorruptCase{"empty key", kHead + "int  3\n"},
-        CorruptCase{"duplicate key", kHead + "int Life 3\nfloat Life 2\n"}),
+    ::testing::Values(CorruptCase{"empty file", ""}, CorruptCase{"garbage", "hello world\n"},
+                      CorruptCase{"binary", std::string("\0\xff\x01\n", 4)},
+                      CorruptCase{"wrong header", "quiver-prefs 2\nint Life 3\n"},
+                      CorruptCase{"no header", "int Life 3\n"},
+                      CorruptCase{"header cut short", "quiver-pr"},
+                      CorruptCase{"last line cut short", kHead + "int Good 1\nint Life 3"},
+                      CorruptCase{"missing value", kHead + "int Good 1\nint Life\n"},
+                      CorruptCase{"extra field", kHead + "int Life 3 4\n"},
+                      CorruptCase{"blank line", kHead + "int Good 1\n\nint Life 3\n"},
+                      CorruptCase{"bad integer", kHead + "int Good 1\nint Life 3x\n"},
+                      CorruptCase{"integer overflow", kHead + "int Life 99999999999\n"},
+                      CorruptCase{"integer with plus", kHead + "int Life +3\n"},
+                      CorruptCase{"float in an int", kHead + "int Life 2.5\n"},
+                      CorruptCase{"bad float", kHead + "float Speed 2.5.1\n"},
+                      CorruptCase{"float overflow", kHead + "float Speed 1e999\n"},
+                      CorruptCase{"unknown type", kHead + "double Speed 2.5\n"},
+                      CorruptCase{"unknown escape", kHead + "string Lang r\\qu\n"},
+                      CorruptCase{"escape cut short", kHead + "string Lang ru\\\n"},
+                      CorruptCase{"bad hex escape", kHead + "string Lang \\xZZ\n"},
+                      CorruptCase{"raw control byte", kHead + "string Lang r\x01u\n"},
+                      CorruptCase{"invalid UTF-8", kHead + "string Lang \xff\n"},
+                      CorruptCase{"empty key", kHead + "int  3\n"},
+                      CorruptCase{"duplicate key", kHead + "int Life 3\nfloat Life 2\n"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -221,6 +237,19 @@ TEST_F(PrefsTest, EveryCorruptFileGetsItsOwnBackup) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first\n", "second\n"}));
 }
 
+TEST_F(PrefsTest, UnreadableFileIsKeptAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    writeRaw(file_, kHead + "int Life 3\n");
+    fs::permissions(file_, fs::perms::none);
+    log::Capture capture;
+    PreferenceStore prefs;
+    EXPECT_FALSE(prefs.open(file_));
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(capture.contains(LogLevel::Warning, file_.string()));
+    ASSERT_EQ(filesInFolder().size(), 1u);
+    EXPECT_EQ(filesInFolder()[0].rfind("prefs.txt.corrupt-", 0), 0u);
+}
+
 TEST_F(PrefsTest, StrayTemporariesOfThisStoreAreRemovedOnOpen) {
     writeRaw(file_, kHead + "int Life 3\n");
     writeRaw(dir_ / "prefs.txt.tmp-12345", kHead + "int Life 4\n");
@@ -232,9 +261,8 @@ TEST_F(PrefsTest, StrayTemporariesOfThisStoreAreRemovedOnOpen) {
     PreferenceStore prefs;
     ASSERT_TRUE(prefs.open(file_));
     EXPECT_EQ(prefs.getInt("Life"), 3);
-    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{
-                                   "other.txt.tmp-1", "prefs.txt",
-                                   "prefs.txt.corrupt-20240101-000000"}));
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"other.txt.tmp-1", "prefs.txt",
+                                                         "prefs.txt.corrupt-20240101-000000"}));
     EXPECT_EQ(capture.count("prefs.txt.tmp-"), 2);
     EXPECT_TRUE(capture.contains(LogLevel::Info, (dir_ / "prefs.txt.tmp-1").string()));
 }
@@ -249,7 +277,7 @@ TEST_F(PrefsTest, StrayTemporaryIsRemovedEvenWithoutTheFile) {
 // ---- Failing saves --------------------------------------------------------------------------
 
 class PrefsSaveFails : public PrefsTest {
-protected:
+  protected:
     void SetUp() override {
         PrefsTest::SetUp();
         writeRaw(file_, kHead + "int Life 3\n");

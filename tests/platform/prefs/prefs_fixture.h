@@ -16,14 +16,14 @@ namespace prefs_test {
 namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        dir_ = fs::temp_directory_path() /
-               ("quiver-prefs-" + std::to_string(::getpid()) + "-" + name);
+        dir_ =
+            fs::temp_directory_path() / ("quiver-prefs-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = dir_ / "prefs.txt";

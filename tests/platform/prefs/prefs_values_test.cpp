@@ -59,7 +59,7 @@ TEST(PrefsValues, DeleteKeyAndDeleteAll) {
 }
 
 class PrefsDirty : public PrefsTest {
-protected:
+  protected:
     void SetUp() override {
         PrefsTest::SetUp();
         ASSERT_TRUE(prefs_.open(file_));
