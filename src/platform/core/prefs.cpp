@@ -267,7 +267,11 @@ std::string errnoText() {
 }
 
 std::string quotedPath(const fs::path& p) {
-    return "\"" + p.string() + "\"";
+    // Built step by step: g++ 12 warns falsely (-Wrestrict) on "\"" + string.
+    std::string quoted(1, '"');
+    quoted += p.string();
+    quoted += '"';
+    return quoted;
 }
 
 fs::path folderOf(const fs::path& file) {

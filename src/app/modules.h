@@ -1,0 +1,18 @@
+#pragma once
+// Which engine modules the program installs, and in which order (the order of the frame
+// loop's module calls within one step).
+#include <string>
+
+#include "app/cli.h"
+#include "platform/core/engine.h"
+
+namespace app {
+
+/// Installs every module the options ask for. Returns false with `error` set (one line) when
+/// something the game can't run without is unavailable, such as the display.
+bool installModules(platform::Engine& engine, const Options& options, std::string& error);
+
+/// Saves a screenshot of the last drawn frame; false with a logged error if it can't.
+bool saveScreenshot(platform::Engine& engine, const std::string& path);
+
+}  // namespace app

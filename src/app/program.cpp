@@ -1,0 +1,107 @@
+#include "app/program.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "app/frame_clock.h"
+#include "app/input_script.h"
+#include "app/modules.h"
+#include "app/scenes.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+
+namespace app {
+namespace {
+
+void seedRandom(const Options& options) {
+    std::uint64_t seed = options.seed ? *options.seed
+                                      : static_cast<std::uint64_t>(
+                                            std::chrono::steady_clock::now().time_since_epoch().count());
+    platform::Random::seed(seed);
+    platform::log::info("random seed " + std::to_string(seed));
+}
+
+void deliver(platform::ScriptedInput& input, const InputCommand& c) {
+    using Kind = InputCommand::Kind;
+    using Event = platform::ScriptedEvent;
+    input.active = true;
+    switch (c.kind) {
+        case Kind::Move: input.move = {c.x, c.y}; break;
+        case Kind::Aim: input.aim = {c.x, c.y}; break;
+        case Kind::Attack: input.attackDown = c.down; break;
+        case Kind::Click: input.events.push_back({Event::Kind::Click, c.name, 0}); break;
+        case Kind::Slider: input.events.push_back({Event::Kind::Slider, c.name, c.x}); break;
+        case Kind::Key: input.events.push_back({Event::Kind::Key, c.name, 0}); break;
+    }
+}
+
+bool done(const Options& o, const platform::Engine& e, long long frames) {
+    if (e.quitRequested()) return true;
+    if (o.frames && frames >= *o.frames) return true;
+    return o.seconds && e.time().unscaledTime >= *o.seconds - 1e-9;
+}
+
+}  // namespace
+
+int run(const Options& options) {
+    if (!options.log.empty() && !platform::log::setFile(options.log)) {
+        std::fprintf(stderr, "--log: cannot write \"%s\"\n", options.log.c_str());
+        return 2;
+    }
+    std::optional<InputScriptPlayer> script;
+    if (!options.input.empty()) {
+        std::vector<std::string> errors;
+        auto parsed = loadInputScript(options.input, errors);
+        if (!parsed) {
+            for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+            return 2;
+        }
+        script.emplace(std::move(*parsed));
+    }
+    seedRandom(options);
+
+    platform::Engine engine;
+    engine.assets().setRoot(options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets);
+    engine.prefs().open(options.prefs.empty() ? platform::PreferenceStore::defaultPath()
+                                              : std::filesystem::path(options.prefs));
+    std::string error;
+    if (!installModules(engine, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!installScenes(engine, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!engine.scenes().has(options.scene)) {
+        std::fprintf(stderr, "--scene: scene %d does not exist yet\n", options.scene);
+        return 2;
+    }
+    engine.loadScene(options.scene);
+
+    FrameClock clock(options.headless, engine.time().targetFrameRate);
+    long long frames = 0;
+    while (!done(options, engine, frames)) {
+        if (script)
+            script->deliverUntil(engine.time().unscaledTime, [&engine](const InputCommand& c) {
+                deliver(engine.scriptedInput(), c);
+            });
+        engine.frame(clock.next());
+        ++frames;
+        if (frames == 1 && engine.activeSceneIndex() != options.scene) {
+            std::fprintf(stderr, "scene %d could not start; see the errors above\n", options.scene);
+            return 2;
+        }
+    }
+    int status = 0;
+    if (!options.screenshot.empty() && !saveScreenshot(engine, options.screenshot)) status = 1;
+    if (engine.prefs().dirty() && !engine.prefs().save()) status = 1;
+    platform::log::info("stopped after " + std::to_string(frames) + " frames");
+    return status;
+}
+
+}  // namespace app
