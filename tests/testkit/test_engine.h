@@ -24,7 +24,26 @@ public:
     }
     const platform::log::Capture& log() const { return log_; }
 
+    // Input as a player would give it, through the same path as the program's input script;
+    // the interface module turns it into joystick values and button presses.
+    void setMove(float x, float y) { scripted().move = {x, y}; }
+    void setAim(float x, float y) { scripted().aim = {x, y}; }
+    void setAttack(bool down) { scripted().attackDown = down; }
+    void click(std::string name) { event(platform::ScriptedEvent::Kind::Click, std::move(name)); }
+    void slider(std::string name, float value) {
+        event(platform::ScriptedEvent::Kind::Slider, std::move(name), value);
+    }
+    void key(std::string name) { event(platform::ScriptedEvent::Kind::Key, std::move(name)); }
+
 private:
+    platform::ScriptedInput& scripted() {
+        engine_.scriptedInput().active = true;
+        return engine_.scriptedInput();
+    }
+    void event(platform::ScriptedEvent::Kind kind, std::string name, float value = 0) {
+        scripted().events.push_back({kind, std::move(name), value});
+    }
+
     platform::log::Capture log_;
     platform::Engine engine_;
     float frame_;
