@@ -1,0 +1,9 @@
+#include "hero/fucking_trash.h"
+
+#include "hero/progress_keys.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+
+void FuckingTrash::onCreate() { ProgressKeys::ResetProgress(engine().prefs()); }
+
+QUIVER_REGISTER_COMPONENT(FuckingTrash)

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "hero/fucking_trash.h"
+#include "hero/progress_keys.h"
+#include "testkit/test_engine.h"
+
+using namespace platform;
+
+TEST(ProgressKeys, ResetWritesTheStartValuesAndKeepsThePlayersChoices) {
+    testkit::TestEngine t;
+    auto& prefs = t->prefs();
+    prefs.setString("Control", "true");
+    prefs.setFloat("Settings", 0.25f);
+    prefs.setInt("PlayerLife", 0);
+    prefs.setInt("Speed2", 0);
+
+    t->createObject("reset").addComponent<FuckingTrash>();
+
+    EXPECT_EQ(prefs.getInt("PlayerLife"), 3);
+    EXPECT_EQ(prefs.getInt("PlayerCoin"), 0);
+    EXPECT_EQ(prefs.getInt("PlayerDamage"), 1);
+    EXPECT_FLOAT_EQ(prefs.getFloat("PlayerMoveSpeed"), 1.3f);
+    EXPECT_FLOAT_EQ(prefs.getFloat("PlayerAttackSpeed"), 0.5f);
+    for (const char* k : {"Speed1", "Speed2", "Speed3", "AttackSpeed1", "AttackSpeed2",
+                          "AttackSpeed3", "AttackDamage1", "AttackDamage2", "AttackDamage3"})
+        EXPECT_EQ(prefs.getInt(k), 1) << k;
+    EXPECT_TRUE(ProgressKeys::IsJoystickMode(prefs));
+    EXPECT_FLOAT_EQ(prefs.getFloat("Settings", 1), 0.25f);
+}
+
+TEST(ProgressKeys, OnlyExactlyTrueMeansJoystickMode) {
+    PreferenceStore prefs;
+    EXPECT_FALSE(ProgressKeys::IsJoystickMode(prefs));  // absent
+    for (const char* v : {"True", "1", "false", "true "}) {
+        prefs.setString("Control", v);
+        EXPECT_FALSE(ProgressKeys::IsJoystickMode(prefs)) << v;
+    }
+    prefs.setString("Control", "true");
+    EXPECT_TRUE(ProgressKeys::IsJoystickMode(prefs));
+}
