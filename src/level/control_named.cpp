@@ -1,0 +1,54 @@
+#include "level/control_named.h"
+
+#include "hero/progress_keys.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+
+using namespace platform;
+
+namespace {
+void show(const Ref<Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void ControlNamed::declare(Declaration<ControlNamed>& d) {
+    d.field("Joystick", &ControlNamed::Joystick)
+        .field("Button", &ControlNamed::Button)
+        .field("LanguagePanel", &ControlNamed::LanguagePanel)
+        .method("SetJoystick", &ControlNamed::SetJoystick)
+        .method("SetButton", &ControlNamed::SetButton)
+        .method("SetLanguage", &ControlNamed::SetLanguage);
+}
+
+void ControlNamed::onCreate() {
+    if (engine().prefs().getString(ProgressKeys::Control, "false") == "true") {
+        log::info("При запуске джойстик");
+        show(Joystick, true);
+    } else {
+        log::info("При запуске кнопка");
+        show(Button, true);
+    }
+}
+
+void ControlNamed::SetJoystick() {
+    log::info("Теперь управление: джойстик");
+    show(Joystick, true);
+    show(Button, false);
+    engine().prefs().setString(ProgressKeys::Control, "true");
+}
+
+void ControlNamed::SetButton() {
+    log::info("Теперь управление: кнопка");
+    show(Button, true);
+    show(Joystick, false);
+    engine().prefs().setString(ProgressKeys::Control, "false");
+}
+
+void ControlNamed::SetLanguage() {
+    show(LanguagePanel, !isLangActive);
+    isLangActive = !isLangActive;
+}
+
+QUIVER_REGISTER_COMPONENT(ControlNamed)

@@ -1,0 +1,38 @@
+#include "level/level_exits.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "platform/physics/collider2d.h"
+
+using namespace platform;
+
+void GoNext::onTriggerBegin(Collider2D& other) {
+    if (other.object().compareTag("Player")) engine().loadScene(engine().activeSceneIndex() + 1);
+}
+
+void FPSManager::onFirstFrame() { engine().setTargetFrameRate(60); }
+
+void FPSManager::onFrame() {
+    if (engine().findWithTag("Player")) return;
+    removed.clear();
+    engine().forEachWithTag("Enemy", [this](Object& enemy) {
+        removed.emplace_back(enemy);
+        engine().remove(enemy);
+    });
+}
+
+void MoveCredits::declare(Declaration<MoveCredits>& d) {
+    d.field("_targetPoint", &MoveCredits::_targetPoint).field("_speed", &MoveCredits::_speed, "units per second");
+}
+
+void MoveCredits::onPhysicsStep() {
+    const Vec3 at = transform().position();
+    const Vec3 toTarget = _targetPoint - at;
+    const float step = _speed * engine().time().deltaTime;
+    const float left = toTarget.length();
+    transform().setPosition(left <= step || left == 0 ? _targetPoint : at + toTarget / left * step);
+}
+
+QUIVER_REGISTER_COMPONENT(GoNext)
+QUIVER_REGISTER_COMPONENT(FPSManager)
+QUIVER_REGISTER_COMPONENT(MoveCredits)

@@ -1,0 +1,23 @@
+#pragma once
+// The menu actions, each bound to a button in the scenes.
+#include "platform/core/behaviour.h"
+
+class PlayerMenu : public platform::Behaviour<PlayerMenu> {
+public:
+    void StartGame();
+    void HowToPlay();
+    void GameMenu();
+    /// Loads scene 2 and removes the object that carries this component.
+    void RestartGame();
+    void ExitGame();
+    void YouTube();
+    void VK();
+    void Twitter();
+    void Test1();
+    void Test2();
+
+    static void declare(platform::Declaration<PlayerMenu>& d);
+
+private:
+    void OpenLink(const char* name);
+};

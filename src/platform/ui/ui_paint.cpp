@@ -1,0 +1,127 @@
+// Drawing the interface trees onto the render module's canvas, parents before children.
+#include <algorithm>
+
+#include "platform/core/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_module.h"
+
+namespace platform {
+
+namespace {
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color faded(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
+
+Color buttonTint(const Object& o) {
+    const Button* b = o.getComponent<Button>();
+    if (!b || !b->enabled()) return {};
+    if (!b->interactable) return b->disabledTint;
+    return b->pressed() ? b->pressedTint : Color{};
+}
+
+Rect fitted(const Rect& r, const Sprite& s) {
+    if (s.w <= 0 || s.h <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float scale = std::min(r.w / float(s.w), r.h / float(s.h));
+    float w = s.w * scale, h = s.h * scale;
+    return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
+void paintImage(Canvas& c, const UIImage& img, const Rect& r, Color tint, const Sprite& white) {
+    const Sprite& s = img.sprite ? *img.sprite.get() : white;
+    Rect dst = img.sprite && img.preserveAspect ? fitted(r, s) : r;
+    c.drawSprite(s, dst, times(img.color, tint), clamp01(img.fillAmount), img.fillMethod);
+}
+
+float iconWidth(const Label& l, float height) {
+    if (!l.icon || l.icon->h <= 0) return 0;
+    return height * float(l.icon->w) / float(l.icon->h);
+}
+
+/// The font size that fits the text and icon into `width`.
+float fittingSize(Canvas& c, const Label& l, float width) {
+    float size = l.fontSize;
+    if (!l.shrinkToFit || width <= 0) return size;
+    float text = l.text.empty() ? 0 : c.measureText(l.text, size).x;
+    float icon = iconWidth(l, size);
+    float total = text + icon + (text > 0 && icon > 0 ? l.iconSpacing : 0);
+    if (total <= width) return size;
+    return std::max(l.minFontSize, size * width / total);
+}
+
+void paintLabel(Canvas& c, const Label& l, const Rect& r, float alpha) {
+    if (l.text.empty() && !l.icon) return;
+    float fontSize = fittingSize(c, l, r.w);
+    Vec2 size = l.text.empty() ? Vec2{} : c.measureText(l.text, fontSize);
+    float iconW = iconWidth(l, fontSize);
+    float gap = (iconW > 0 && size.x > 0) ? l.iconSpacing : 0;
+    float total = size.x + gap + iconW;
+    float left = l.alignment == TextAlign::Left    ? r.x
+                 : l.alignment == TextAlign::Right ? r.x + r.w - total
+                                                   : r.center().x - total * 0.5f;
+    float cy = r.center().y;
+    Color color = faded(l.color, alpha);
+    if (!l.text.empty()) {
+        // Without an icon the canvas aligns each line; with one the text starts the row.
+        float x = iconW > 0                         ? left
+                  : l.alignment == TextAlign::Left  ? r.x
+                  : l.alignment == TextAlign::Right ? r.x + r.w
+                                                    : r.center().x;
+        c.drawText(l.text, {x, cy - size.y * 0.5f}, fontSize, color,
+                   iconW > 0 ? TextAlign::Left : l.alignment);
+    }
+    if (iconW > 0)
+        c.drawSprite(*l.icon.get(), {left + size.x + gap, cy - fontSize * 0.5f, iconW, fontSize},
+                     faded({}, alpha));
+}
+
+void paintSlider(Canvas& c, const Slider& s, const Rect& r, float alpha) {
+    float t = s.normalizedValue();
+    c.fillRect(r, faded(s.trackColor, alpha));
+    c.fillRect({r.x, r.y, r.w * t, r.h}, faded(s.fillColor, alpha));
+    c.fillCircle({r.x + r.w * t, r.center().y}, r.h * 0.9f, faded(s.handleColor, alpha));
+}
+
+void paintDisc(Canvas& c, const Asset<Sprite>& sprite, Vec2 center, float radius, Color color) {
+    if (sprite)
+        c.drawSprite(*sprite.get(), {center.x - radius, center.y - radius, radius * 2, radius * 2},
+                     color);
+    else
+        c.fillCircle(center, radius, color);
+}
+
+void paintJoystick(Canvas& c, const Joystick& j, const Rect& r, float alpha) {
+    float radius = Joystick::radius(r);
+    paintDisc(c, j.baseSprite, j.baseCenter(r), radius, faded(j.baseColor, alpha));
+    paintDisc(c, j.handleSprite, j.handleCenter(r), radius * j.handleSize,
+              faded(j.handleColor, alpha));
+}
+}  // namespace
+
+void UIModule::paint(Canvas& canvas) {
+    std::vector<Node> list;
+    buildNodes(list);
+    for (const Node& n : list) {
+        if (n.alpha <= 0) continue;
+        for (const auto& comp : n.object->components()) {
+            if (!comp->enabled() || comp->removed()) continue;
+            Component* c = comp.get();
+            if (auto* img = dynamic_cast<UIImage*>(c))
+                paintImage(canvas, *img, n.rect, faded(buttonTint(*n.object), n.alpha), *white_);
+            else if (auto* label = dynamic_cast<Label*>(c))
+                paintLabel(canvas, *label, n.rect, n.alpha);
+            else if (auto* slider = dynamic_cast<Slider*>(c))
+                paintSlider(canvas, *slider, n.rect, n.alpha);
+            else if (auto* stick = dynamic_cast<Joystick*>(c))
+                paintJoystick(canvas, *stick, n.rect, n.alpha);
+        }
+    }
+}
+
+}  // namespace platform

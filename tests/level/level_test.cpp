@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "level/control_named.h"
+#include "level/level_exits.h"
+#include "level/pause_esc.h"
+#include "level/time_manager.h"
+#include "platform/core/random.h"
+#include "testkit/test_engine.h"
+
+using namespace platform;
+
+namespace {
+
+struct Arena {
+    testkit::TestEngine t{0.1f};
+    Object* hero;
+    Object* exitText;
+    Object* exitObject;
+    Object* enemyTemplate;
+    TimeManager* timer;
+
+    explicit Arena(float startingTime, int waveSize = 2) {
+        hero = &t->createObject("Hero");
+        hero->setTag("Player");
+        exitText = &t->createObject("ExitText");
+        exitObject = &t->createObject("Exit");
+        exitText->setActive(false);
+        exitObject->setActive(false);
+        enemyTemplate = &t->createTemplate("Enemy");
+        enemyTemplate->setTag("Enemy");
+
+        Object& pickers = t->createTemplate("Pickers");
+        auto& prefabs = t->createObject("Prefabs", &pickers).addComponent<ObjectRandomizer>();
+        prefabs.objectInfos.push_back({Ref<Object>(enemyTemplate), 1});
+        Object& point = t->createObject("Spawn", &pickers);
+        point.transform().setLocalPosition({3, 2, 0});
+        auto& points = t->createObject("Points", &pickers).addComponent<ObjectRandomizer>();
+        points.objectInfos.push_back({Ref<Object>(point), 1});
+        auto& tm = pickers.addComponent<TimeManager>();
+        tm.prefabRandomizer = prefabs;
+        tm.spawnRandomizer = points;
+        tm.txtExit = *exitText;
+        tm.objExit = *exitObject;
+        tm.startingTime = startingTime;
+        tm.minRng = waveSize;
+        tm.maxRng = waveSize + 1;
+        timer = t->instantiate(pickers).getComponent<TimeManager>();
+    }
+    size_t enemies() { return t->findAllWithTag("Enemy").size(); }
+    void killAll() {
+        for (Object* e : t->findAllWithTag("Enemy")) t->remove(*e);
+    }
+};
+
+TEST(TimeManager, WavesComeOnScheduleAndTheExitWaitsForTheLastEnemy) {
+    Arena a(5);  // the time runs out during the first wave's spawns
+    a.t.stepSeconds(3.95);
+    EXPECT_EQ(a.enemies(), 0u);
+    a.t.stepSeconds(0.1);  // 4 s: the first enemy, at the spawn point
+    ASSERT_EQ(a.enemies(), 1u);
+    EXPECT_EQ(a.t->findWithTag("Enemy")->transform().position(), (Vec3{3, 2, 0}));
+    a.t.stepSeconds(1.0);  // the wave goes on although the time is over
+    EXPECT_EQ(a.enemies(), 2u);
+    EXPECT_LE(a.timer->timeLeft, 0);
+    EXPECT_FALSE(a.exitObject->activeSelf());
+    a.killAll();
+    a.t.step(2);
+    EXPECT_TRUE(a.exitObject->activeSelf());
+    EXPECT_TRUE(a.exitText->activeSelf());
+    EXPECT_EQ(a.t->findComponent<TimeManager>(), nullptr);
+    a.t.stepSeconds(20);
+    EXPECT_EQ(a.enemies(), 0u);  // no wave after the exit opened
+}
+
+TEST(TimeManager, TheClockStandsStillWhileTheHeroIsAway) {
+    Arena a(10);
+    a.t.stepSeconds(1);
+    const float left = a.timer->timeLeft;
+    a.hero->setActive(false);
+    a.t.stepSeconds(10);
+    EXPECT_FLOAT_EQ(a.timer->timeLeft, left);
+    EXPECT_EQ(a.enemies(), 0u);  // no hero, no spawns
+    a.hero->setActive(true);
+    a.t.stepSeconds(0.5);
+    EXPECT_LT(a.timer->timeLeft, left);
+}
+
+TEST(TimeManager, NoTimeOpensTheExitAtOnceAndResetsAPause) {
+    Arena a(0);
+    a.t->setTimeScale(0);
+    a.t.step(2);
+    EXPECT_EQ(a.t->time().timeScale, 1);
+    EXPECT_TRUE(a.exitObject->activeSelf());
+}
+
+TEST(PauseEsc, PauseHidesTheControlsAndResumeShowsTheSavedMode) {
+    for (bool joystick : {false, true}) {
+        testkit::TestEngine t;
+        t->prefs().setString("Control", joystick ? "true" : "false");
+        Object& move = t->createObject("Move");
+        Object& aim = t->createObject("Aim");
+        Object& button = t->createObject("Attack");
+        Object& panel = t->createObject("Panel");
+        (joystick ? button : aim).setActive(false);
+        auto& p = t->createObject("Pause").addComponent<PauseEsc>();
+        p.panel = panel;
+        p.JoystickMove = move;
+        p.JoystickAttack = aim;
+        p.ButtonkAttack = button;
+        t.step();
+        EXPECT_FALSE(panel.activeSelf());
+
+        p.Pause();
+        EXPECT_EQ(t->time().timeScale, 0);
+        EXPECT_TRUE(panel.activeSelf());
+        EXPECT_FALSE(move.activeSelf() || aim.activeSelf() || button.activeSelf());
+        p.Pause();
+        EXPECT_EQ(t->time().timeScale, 1);
+        EXPECT_TRUE(move.activeSelf());
+        EXPECT_EQ(aim.activeSelf(), joystick);
+        EXPECT_EQ(button.activeSelf(), !joystick);
+    }
+}
+
+TEST(ControlNamed, AFreshInstallStartsInButtonModeAndTheChoiceIsStored) {
+    testkit::TestEngine t;
+    Object& joy = t->createObject("JoyOption");
+    Object& btn = t->createObject("ButtonOption");
+    joy.setActive(false);
+    btn.setActive(false);
+    Object& holderTemplate = t->createTemplate("Controls");
+    auto& c = holderTemplate.addComponent<ControlNamed>();
+    c.Joystick = joy;
+    c.Button = btn;
+    auto& live = *t->instantiate(holderTemplate).getComponent<ControlNamed>();
+    EXPECT_TRUE(t.log().contains("При запуске кнопка"));
+    EXPECT_TRUE(btn.activeSelf());
+    live.SetJoystick();
+    EXPECT_EQ(t->prefs().getString("Control"), "true");
+    EXPECT_TRUE(joy.activeSelf());
+    EXPECT_FALSE(btn.activeSelf());
+    EXPECT_TRUE(t.log().contains("Теперь управление: джойстик"));
+}
+
+TEST(FPSManager, RemovesEveryEnemyWhileTheHeroIsAway) {
+    testkit::TestEngine t;
+    Object& hero = t->createObject("Hero");
+    hero.setTag("Player");
+    t->createObject("keeper").addComponent<FPSManager>();
+    t->createObject("e1").setTag("Enemy");
+    t.step(2);
+    EXPECT_EQ(t->findAllWithTag("Enemy").size(), 1u);
+    hero.setActive(false);
+    t.step();
+    t->createObject("e2").setTag("Enemy");
+    t.step();
+    EXPECT_EQ(t->findAllWithTag("Enemy").size(), 0u);
+    EXPECT_EQ(t->time().targetFrameRate, 60);
+}
+
+TEST(MoveCredits, StopsExactlyOnTheTarget) {
+    testkit::TestEngine t(0.02f);
+    auto& m = t->createObject("credits").addComponent<MoveCredits>();
+    m._targetPoint = {0, 1, 0};
+    m._speed = 2;
+    t.step(2);  // the first frame starts it; one step of 0.02 s moves 0.04
+    EXPECT_NEAR(m.transform().position().y, 0.04f, 1e-5);
+    t.step(40);
+    EXPECT_EQ(m.transform().position(), (Vec3{0, 1, 0}));
+}
+
+}  // namespace
