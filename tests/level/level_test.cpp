@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/control_named.h"
+#include "level/hero_spawner.h"
 #include "level/level_exits.h"
 #include "level/pause_esc.h"
 #include "level/time_manager.h"
@@ -167,6 +168,28 @@ TEST(MoveCredits, StopsExactlyOnTheTarget) {
     EXPECT_NEAR(m.transform().position().y, 0.04f, 1e-5);
     t.step(40);
     EXPECT_EQ(m.transform().position(), (Vec3{0, 1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeroSpawner, CreatesAHeroOnlyWhenNoneIsCarried) {
+    testkit::TestEngine t;
+    Object& heroTemplate = t->createTemplate("Hero");
+    heroTemplate.setTag("Player");
+    auto makeLevel = [&](Engine& e) {
+        e.createObject("Spawner").addComponent<HeroSpawner>().heroTemplate.root = heroTemplate;
+    };
+    t->scenes().set(2, "level", makeLevel);
+    t->scenes().set(3, "next", makeLevel);
+    t->loadScene(2);
+    t.step();
+    ASSERT_EQ(t->findAllWithTag("Player").size(), 1u);
+    t->keepAcrossLoads(*t->findWithTag("Player"));
+    t->loadScene(3);
+    t.step();
+    EXPECT_EQ(t->findAllWithTag("Player").size(), 1u);
 }
 
 }  // namespace
