@@ -29,7 +29,9 @@ function(quiver_link_whole target)
   if(NOT libs)
     return()
   endif()
-  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive)
+  # The libraries again after the whole-archive block bring their own dependencies
+  # (Box2D, SDL_mixer...) onto the link line; nothing is linked twice.
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${libs})
   add_dependencies(${target} ${libs})
 endfunction()
 

@@ -35,3 +35,4 @@ void BM_SynthesizeEverything(benchmark::State& state) {
 BENCHMARK(BM_SynthesizeEverything)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -92,3 +92,4 @@ void DrawnFrame(benchmark::State& state) {
 BENCHMARK(DrawnFrame)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

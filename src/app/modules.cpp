@@ -5,10 +5,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/audio/audio_module.h"
+#include "platform/audio/clip_loader.h"
 #include "platform/core/log.h"
+#include "platform/navmesh/nav_debug_view.h"
+#include "platform/navmesh/navigation_world.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/animation_module.h"
+#include "platform/render/render_module.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/ui_module.h"
 
 namespace app {
 namespace {
+
 // SDL falls back to its offscreen driver when no display answers; a player asked for a window.
 bool hasRealDisplay() {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -16,14 +26,14 @@ bool hasRealDisplay() {
     if (asked && driver == asked) return true;
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
-}  // namespace
 
-bool installModules(platform::Engine& /*engine*/, const Options& options, std::string& error) {
+bool startVideo(const Options& options, std::string& error) {
     if (options.headless) {
         // Offscreen drawing and no sound device: the same frames, nothing on screen.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1 ||
         (!options.headless && !hasRealDisplay())) {
         error = "no display found: run with --headless to play without a window";
@@ -32,9 +42,50 @@ bool installModules(platform::Engine& /*engine*/, const Options& options, std::s
     return true;
 }
 
-bool saveScreenshot(platform::Engine& /*engine*/, const std::string& path) {
-    platform::log::error("cannot save \"" + path + "\": nothing is drawn yet");
-    return false;
+}  // namespace
+
+void addAssetLoaders(platform::AssetStore& assets) {
+    platform::addRenderLoaders(assets);
+    platform::addAudioLoaders(assets);
+    platform::addPhraseLoader(assets);
+}
+
+bool installModules(platform::Engine& engine, const Options& options, std::string& error) {
+    using namespace platform;
+    if (!startVideo(options, error)) return false;
+    addAssetLoaders(engine.assets());
+
+    // The order here is the order of module calls within each step of a frame: input is
+    // read before physics, drawing of the world before the interface's screen layers.
+    engine.addModule(std::make_unique<UIModule>(engine));
+    auto& physics = engine.addModule(std::make_unique<PhysicsWorld>());
+    physics.loadLayers(engine.assets().root() / "physics_layers.json");
+    engine.addModule(std::make_unique<NavigationWorld>(engine));
+    engine.addModule(std::make_unique<AnimationModule>());
+    AudioOptions audio;
+    audio.enabled = !options.headless;
+    engine.addModule(std::make_unique<AudioModule>(audio));
+
+    RenderOptions render;
+    render.headless = options.headless;
+    render.windowWidth = engine.prefs().getInt("WindowWidth", 1280);
+    render.windowHeight = engine.prefs().getInt("WindowHeight", 720);
+    render.fullscreen = engine.prefs().getInt("WindowFullscreen", 0) != 0;
+    auto renderer = RenderModule::create(render, error);
+    if (!renderer) return false;
+    RenderModule& drawing = engine.addModule(std::move(renderer));
+    if (options.navDebug) showNavDebugView(engine);
+    (void)drawing;
+    return true;
+}
+
+bool saveScreenshot(platform::Engine& engine, const std::string& path) {
+    auto* render = engine.module<platform::RenderModule>();
+    if (!render) {
+        platform::log::error("cannot save \"" + path + "\": nothing is drawn");
+        return false;
+    }
+    return render->screenshot(path);
 }
 
 }  // namespace app

@@ -12,6 +12,10 @@ namespace app {
 /// something the game can't run without is unavailable, such as the display.
 bool installModules(platform::Engine& engine, const Options& options, std::string& error);
 
+/// The asset loaders of every module (sprites, animations, clips, phrases); they need no
+/// window, so `--check` uses them too.
+void addAssetLoaders(platform::AssetStore& assets);
+
 /// Saves a screenshot of the last drawn frame; false with a logged error if it can't.
 bool saveScreenshot(platform::Engine& engine, const std::string& path);
 

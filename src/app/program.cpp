@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/scene/check.h"
 
 namespace app {
 namespace {
@@ -62,10 +63,13 @@ int run(const Options& options) {
         }
         script.emplace(std::move(*parsed));
     }
+    const std::filesystem::path assets = options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets;
+    if (options.check)
+        return platform::runCheck(assets, [](platform::Engine& e) { addAssetLoaders(e.assets()); });
     seedRandom(options);
 
     platform::Engine engine;
-    engine.assets().setRoot(options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets);
+    engine.assets().setRoot(assets);
     engine.prefs().open(options.prefs.empty() ? platform::PreferenceStore::defaultPath()
                                               : std::filesystem::path(options.prefs));
     std::string error;

@@ -39,6 +39,10 @@ const FieldList& recordFields(const std::type_info& type, void (*declare)(FieldL
     }
     return *slot;
 }
+
+void copyRecordFields(const FieldList& fields, const void* from, void* to, const CopyContext& ctx) {
+    fields.copyAll(from, to, ctx);
+}
 }  // namespace detail
 
 }  // namespace platform

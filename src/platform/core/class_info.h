@@ -110,10 +110,4 @@ private:
 
 std::string readableTypeName(const std::type_info& type);
 
-template <Record R>
-void FieldTraits<R>::copy(const R& from, R& to, const CopyContext& ctx) {
-    to = from;  // members the record does not declare are copied as they are
-    fields().copyAll(&from, &to, ctx);
-}
-
 }  // namespace platform

@@ -99,6 +99,7 @@ FieldCodec codecOf(std::string kind) {
             [](DataReader& r, void* field) { return FieldTraits<V>::read(r, *static_cast<V*>(field)); }};
 }
 const FieldList& recordFields(const std::type_info& type, void (*declare)(FieldList&));
+void copyRecordFields(const FieldList& fields, const void* from, void* to, const CopyContext& ctx);
 template <Record R>
 void declareRecord(FieldList& fields) {
     Declaration<R> d(fields);
@@ -201,7 +202,10 @@ struct FieldTraits<R> {
     static const FieldList& fields() {
         return detail::recordFields(typeid(R), &detail::declareRecord<R>);
     }
-    static void copy(const R& from, R& to, const CopyContext& ctx);
+    static void copy(const R& from, R& to, const CopyContext& ctx) {
+        to = from;  // members the record does not declare are copied as they are
+        detail::copyRecordFields(fields(), &from, &to, ctx);
+    }
     static bool read(DataReader& r, R& v) { return r.readRecord(fields(), &v); }
     static FieldCodec codec() { return detail::codecOf<R>("record"); }
 };

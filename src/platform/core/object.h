@@ -201,13 +201,17 @@ struct FieldTraits<Ref<T>> {
     }
     static bool read(DataReader& r, Ref<T>& v) {
         Component* c = nullptr;
-        if (!r.readComponent(c, typeid(T).name(),
-                             [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; }))
-            return false;
+        if (!r.readComponent(c, typeid(T).name(), &isA)) return false;
         v = Ref<T>(dynamic_cast<T*>(c));
         return true;
     }
     static FieldCodec codec() { return detail::codecOf<Ref<T>>("component reference"); }
+
+private:
+    static bool isA(const Component& x) {
+        const Component* p = &x;  // through a pointer: g++ warns on a reference's null test
+        return dynamic_cast<const T*>(p) != nullptr;
+    }
 };
 
 }  // namespace platform

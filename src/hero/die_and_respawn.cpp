@@ -1,0 +1,133 @@
+#include "hero/die_and_respawn.h"
+
+#include "hazards/fire_elem_move.h"
+#include "hero/battle_hud.h"
+#include "hero/boss_stage.h"
+#include "hero/progress_keys.h"
+#include "hero/unit.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/collision2d.h"
+
+using namespace platform;
+
+namespace {
+constexpr Vec3 kAllyPosition{1, 0.2f, 0};
+
+void show(const Ref<Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void DieAndRespawn::declare(Declaration<DieAndRespawn>& d) {
+    d.field("txtLife", &DieAndRespawn::txtLife)
+        .field("txtCoin", &DieAndRespawn::txtCoin)
+        .field("PanelOver", &DieAndRespawn::PanelOver, "game-over panel")
+        .field("JoystickMove", &DieAndRespawn::JoystickMove)
+        .field("JoystickAttack", &DieAndRespawn::JoystickAttack)
+        .field("ButtonkAttack", &DieAndRespawn::ButtonkAttack)
+        .field("playerHUD", &DieAndRespawn::playerHUD)
+        .field("hitSound", &DieAndRespawn::hitSound, "hit effect template")
+        .field("FireElem", &DieAndRespawn::FireElem, "fire elemental ally template")
+        .method("RespawnHero", &DieAndRespawn::RespawnHero)
+        .method("SetPrefs", &DieAndRespawn::SetPrefs);
+}
+
+bool DieAndRespawn::isControl() const {
+    return ProgressKeys::IsJoystickMode(engine().prefs());
+}
+
+void DieAndRespawn::onCreate() {
+    playerUnit = getComponent<Unit>();
+    engine().keepAcrossLoads(object());
+    if (isControl()) spawnAlly(0);
+}
+
+void DieAndRespawn::onFirstFrame() {
+    if (playerHUD && playerUnit) playerHUD->SetHUD(*playerUnit);
+}
+
+void DieAndRespawn::onSceneLoaded(int sceneIndex) {
+    const int slot = sceneIndex == 7 ? 1 : sceneIndex == 12 ? 2 : -1;
+    if (slot >= 0 && isControl()) spawnAlly(static_cast<size_t>(slot));
+}
+
+void DieAndRespawn::spawnAlly(size_t slot) {
+    if (!FireElem) {
+        log::error("DieAndRespawn: no FireElem template set; no ally is made");
+        return;
+    }
+    // An ally already in the slot is only forgotten here, not removed.
+    Object& ally = engine().instantiate(*FireElem.get(), kAllyPosition, Quat{});
+    friendlyFireElement[slot] = ally;
+    elem[slot] = ally.getComponent<FireElemMove>();
+}
+
+bool DieAndRespawn::inPlay() const {
+    // Contacts reported after the hero went away in the same step change nothing.
+    return object().activeInHierarchy() && !object().removalRequested() && playerUnit;
+}
+
+bool DieAndRespawn::hit() {
+    if (hitSound) {
+        Object& effect =
+            engine().instantiate(*hitSound.get(), transform().position(), transform().rotation());
+        engine().remove(effect, kHitEffectLife);
+    }
+    const bool died = playerUnit->TakeDamage(1);
+    if (playerHUD) playerHUD->SetHP(playerUnit->currentHP);
+    return died;
+}
+
+void DieAndRespawn::onCollisionBegin(const Collision2D& collision) {
+    if (!inPlay() || !collision.collider) return;
+    const Object& other = collision.collider->object();
+    if (other.getComponent<UnitEnemy>()) {
+        if (hit()) {
+            SetPrefs();
+            return;
+        }
+        sleepAllies(true);
+        object().setActive(false);
+        invoke("RespawnHero", kRespawnDelay);  // runs while the hero is away
+    } else if (other.getComponent<BossStage>()) {
+        if (hit()) SetPrefs();
+    }
+}
+
+void DieAndRespawn::onTriggerBegin(Collider2D& other) {
+    if (!inPlay() || !other.object().getComponent<BossStage>()) return;
+    if (hit()) SetPrefs();
+}
+
+void DieAndRespawn::SetPrefs() {
+    log::info("Сработало дед и респ");
+    for (const Ref<Object>& ally : friendlyFireElement) {
+        if (!ally) break;
+        engine().remove(*ally);
+    }
+    show(PanelOver, true);
+    show(JoystickMove, false);
+    show(JoystickAttack, false);
+    show(ButtonkAttack, false);
+    ProgressKeys::ResetProgress(engine().prefs());
+}
+
+void DieAndRespawn::RespawnHero() {
+    object().setActive(true);
+    sleepAllies(false);
+    transform().setPosition({0, 0, 0});
+    transform().setRotation(Quat{});
+}
+
+void DieAndRespawn::sleepAllies(bool asleep) {
+    for (const Ref<FireElemMove>& ally : elem) {
+        if (!ally) break;
+        ally->isSleep = asleep;
+        ally->PlayingAnimSleep();
+    }
+}
+
+QUIVER_REGISTER_COMPONENT(DieAndRespawn)

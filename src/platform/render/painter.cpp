@@ -1,0 +1,262 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+SDL_Color toSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* direct)
+    : renderer_(renderer), textures_(renderer), text_(renderer), direct_(direct) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    if (world_) SDL_DestroyTexture(world_);
+}
+
+void Painter::beginFrame() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow <= 0 || oh <= 0)
+        ow = static_cast<int>(Canvas::kWidth), oh = static_cast<int>(Canvas::kHeight);
+    scale_ = std::min(ow / Canvas::kWidth, oh / Canvas::kHeight);
+    const int vw = static_cast<int>(std::lround(Canvas::kWidth * scale_));
+    const int vh = static_cast<int>(std::lround(Canvas::kHeight * scale_));
+    viewport_ = {(ow - vw) / 2, (oh - vh) / 2, vw, vh};
+    origin_ = {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    // The world pass covers the view; only the letterbox bars need clearing.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect bars[4] = {{0, 0, ow, viewport_.y},
+                              {0, viewport_.y + vh, ow, oh - viewport_.y - vh},
+                              {0, viewport_.y, viewport_.x, vh},
+                              {viewport_.x + vw, viewport_.y, ow - viewport_.x - vw, vh}};
+    for (const SDL_Rect& r : bars)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    SDL_RenderSetClipRect(renderer_, &viewport_);
+}
+
+void Painter::beginWorld(int pixelsHigh, Color background) {
+    const int h = std::clamp(pixelsHigh, 16, 2048);
+    const int w = static_cast<int>(std::ceil(h * Canvas::kWidth / Canvas::kHeight));
+    if (!world_ || w != worldW_ || h != worldH_) {
+        if (world_) SDL_DestroyTexture(world_);
+        world_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (world_) {
+            SDL_SetTextureBlendMode(world_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(world_, SDL_ScaleModeNearest);
+        }
+        worldW_ = w;
+        worldH_ = h;
+    }
+    frameScale_ = scale_;
+    frameOrigin_ = origin_;
+    const SDL_Color bg = toSdl(background);
+    if (!world_ || SDL_SetRenderTarget(renderer_, world_) != 0) {
+        // No target textures here: draw the world straight onto the view.
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &viewport_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    // Logical pixels onto the target: full height, centred across the extra part column.
+    scale_ = h / Canvas::kHeight;
+    origin_ = {(w - Canvas::kWidth * scale_) * 0.5f, 0};
+}
+
+void Painter::endWorld() {
+    if (!world_ || SDL_GetRenderTarget(renderer_) != world_) return;
+    if (direct_) worldPixels_.resize(static_cast<size_t>(worldW_) * worldH_);
+    const bool read = direct_ && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      worldPixels_.data(), worldW_ * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const float targetScale = scale_;
+    const Vec2 targetOrigin = origin_;
+    scale_ = frameScale_;
+    origin_ = frameOrigin_;
+    SDL_RenderSetClipRect(renderer_, &viewport_);
+    // The target's corners in logical pixels, then on the output.
+    const SDL_FPoint a = toOutput({-targetOrigin.x / targetScale, -targetOrigin.y / targetScale});
+    const SDL_FPoint b = toOutput(
+        {(worldW_ - targetOrigin.x) / targetScale, (worldH_ - targetOrigin.y) / targetScale});
+    const SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (read)
+        stretchInto(*direct_, dst);
+    else
+        SDL_RenderCopyF(renderer_, world_, nullptr, &dst);
+}
+
+void Painter::stretchInto(SDL_Surface& out, const SDL_FRect& dst) {
+    // Nearest-neighbour, as SDL's stretch, but each source row is widened once and copied
+    // to the output rows it covers: about four times fewer pixels looked up at 720p.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(&out) && SDL_LockSurface(&out) != 0) return;
+    const SDL_Rect& v = viewport_;
+    std::vector<int> sourceX(static_cast<size_t>(v.w));
+    for (int x = 0; x < v.w; ++x)
+        sourceX[x] = std::clamp(static_cast<int>((v.x + x + 0.5f - dst.x) * worldW_ / dst.w), 0,
+                                worldW_ - 1);
+    auto* base = static_cast<std::uint8_t*>(out.pixels);
+    int lastSource = -1;
+    std::uint32_t* lastRow = nullptr;
+    for (int y = 0; y < v.h; ++y) {
+        const int sy = std::clamp(static_cast<int>((v.y + y + 0.5f - dst.y) * worldH_ / dst.h), 0,
+                                  worldH_ - 1);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(v.y + y) * out.pitch) + v.x;
+        if (sy == lastSource) {
+            std::memcpy(row, lastRow, static_cast<size_t>(v.w) * 4);
+            continue;
+        }
+        const std::uint32_t* src = worldPixels_.data() + static_cast<size_t>(sy) * worldW_;
+        for (int x = 0; x < v.w; ++x) row[x] = src[sourceX[x]];
+        lastSource = sy;
+        lastRow = row;
+    }
+    if (SDL_MUSTLOCK(&out)) SDL_UnlockSurface(&out);
+}
+
+void Painter::endFrame() {
+    text_.endFrame();
+    textures_.prune();
+}
+
+SDL_FPoint Painter::toOutput(Vec2 p) const {
+    return {origin_.x + p.x * scale_, origin_.y + p.y * scale_};
+}
+
+Vec2 Painter::toLogical(SDL_FPoint p) const {
+    return {(p.x - origin_.x) / scale_, (p.y - origin_.y) / scale_};
+}
+
+SDL_FRect Painter::snapped(Rect r) const {
+    // Both edges rounded, so neighbours share an edge: the software renderer truncates, and
+    // 106.9999 next to 107.0001 would leave a one-pixel seam between tiles.
+    const SDL_FPoint a = toOutput({r.x, r.y}), b = toOutput({r.x + r.w, r.y + r.h});
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Painter::fillRect(Rect r, Color c) {
+    if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+    const SDL_FRect out = snapped(r);
+    SDL_Color k = toSdl(c);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderFillRectF(renderer_, &out);
+}
+
+void Painter::triangles(std::span<const Vec2> points, Color c) {
+    if (points.size() < 3 || c.a <= 0) return;
+    std::vector<SDL_Vertex> v(points.size() - points.size() % 3);
+    const SDL_Color k = toSdl(c);
+    for (size_t i = 0; i < v.size(); ++i) v[i] = {toOutput(points[i]), k, {0, 0}};
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::texturedTriangles(const Sprite& sprite, std::span<const Vec2> points,
+                                std::span<const Vec2> uv, Color tint) {
+    SDL_Texture* t = textures_.of(sprite);
+    if (!t || points.size() < 3 || uv.size() < points.size()) return;
+    SDL_SetTextureColorMod(t, 255, 255, 255);  // the vertex colours carry the tint
+    SDL_SetTextureAlphaMod(t, 255);
+    const float iw = 1.0f / sprite.image->width, ih = 1.0f / sprite.image->height;
+    std::vector<SDL_Vertex> v(points.size() - points.size() % 3);
+    const SDL_Color k = toSdl(tint);
+    for (size_t i = 0; i < v.size(); ++i) {
+        SDL_FPoint tex{(sprite.x + uv[i].x * sprite.w) * iw, (sprite.y + uv[i].y * sprite.h) * ih};
+        v[i] = {toOutput(points[i]), k, tex};
+    }
+    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::sprite(const Sprite& s, Rect dst, float angleDeg, bool flipX, bool flipY, Color tint,
+                     bool silhouette) {
+    if (dst.w == 0 || dst.h == 0) return;
+    // Unturned sprites use a mirrored texture instead of a flipped copy: a plain blit.
+    const bool turned = angleDeg != 0;
+    const unsigned variant = (silhouette ? kSilhouette : 0u) | (!turned && flipX ? kMirrorX : 0u) |
+                             (!turned && flipY ? kMirrorY : 0u);
+    SDL_Texture* t = textures_.of(s, variant);
+    if (!t) return;
+    const SDL_Rect src = TextureCache::sourceRect(s, variant);
+    const SDL_FRect out = snapped(dst);
+    const SDL_Color k = toSdl(tint);
+    SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t, k.a);
+    if (!turned) {
+        SDL_RenderCopyF(renderer_, t, &src, &out);
+        return;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, &src, &out, angleDeg, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::spritePart(const Sprite& s, Rect dst, float widthFraction, Color tint) {
+    SDL_Texture* t = textures_.of(s);
+    widthFraction = clamp01(widthFraction);
+    if (!t || widthFraction <= 0) return;
+    Vec2 p[6] = {{dst.x, dst.y},
+                 {dst.x + dst.w * widthFraction, dst.y},
+                 {dst.x + dst.w * widthFraction, dst.y + dst.h},
+                 {dst.x, dst.y},
+                 {dst.x + dst.w * widthFraction, dst.y + dst.h},
+                 {dst.x, dst.y + dst.h}};
+    Vec2 uv[6] = {{0, 0}, {widthFraction, 0}, {widthFraction, 1},
+                  {0, 0}, {widthFraction, 1}, {0, 1}};
+    texturedTriangles(s, p, uv, tint);
+}
+
+void Painter::text(std::string_view utf8, Vec2 pos, float pixelHeight, Color c, TextAlign align) {
+    if (pixelHeight <= 0 || c.a <= 0 || utf8.empty()) return;
+    const int px = std::max(1, static_cast<int>(std::lround(pixelHeight * scale_)));
+    const std::string clean = sanitizeUtf8(utf8);
+    const SDL_Color k = toSdl(c);
+    SDL_FPoint o = toOutput(pos);
+    const float skip = static_cast<float>(text_.lineSkip(px));
+    size_t start = 0;
+    for (int row = 0; start <= clean.size(); ++row) {
+        size_t end = clean.find('\n', start);
+        if (end == std::string::npos) end = clean.size();
+        const auto& line = text_.line(clean.substr(start, end - start), px);
+        if (line.texture) {
+            float x = align == TextAlign::Left     ? o.x
+                      : align == TextAlign::Center ? o.x - line.w * 0.5f
+                                                   : o.x - line.w;
+            SDL_FRect dst{std::round(x), std::round(o.y + row * skip), static_cast<float>(line.w),
+                          static_cast<float>(line.h)};
+            SDL_SetTextureColorMod(line.texture, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(line.texture, k.a);
+            SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+        }
+        start = end + 1;
+    }
+}
+
+Vec2 Painter::measureText(std::string_view utf8, float pixelHeight) {
+    if (pixelHeight <= 0 || utf8.empty()) return {0, 0};
+    const int px = std::max(1, static_cast<int>(std::lround(pixelHeight * scale_)));
+    const std::string clean = sanitizeUtf8(utf8);
+    int widest = 0, lines = 0;
+    size_t start = 0;
+    while (start <= clean.size()) {
+        size_t end = clean.find('\n', start);
+        if (end == std::string::npos) end = clean.size();
+        widest = std::max(widest, text_.width(clean.substr(start, end - start), px));
+        ++lines;
+        start = end + 1;
+    }
+    return {widest / scale_, lines * text_.lineSkip(px) / scale_};
+}
+
+}  // namespace platform

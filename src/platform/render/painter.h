@@ -1,0 +1,86 @@
+#pragma once
+// The drawing backend shared by the world and screen canvases: an SDL renderer, the mapping
+// from logical pixels (1280 x 720) to the output's pixels with letterbox bars, and the caches
+// of image textures and text. Internal to the render module.
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/canvas.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform {
+
+class Painter {
+  public:
+    /// `direct` is the surface a software renderer draws into, if there is one: the world
+    /// is then scaled onto it by hand, faster than SDL's general stretch.
+    explicit Painter(SDL_Renderer* renderer, SDL_Surface* direct = nullptr);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    /// Works out the letterbox for the output's current size and clears everything to black.
+    void beginFrame();
+    /// Ends the frame's text and texture bookkeeping (evicts what went unused).
+    void endFrame();
+
+    /// The world pass draws at the art's own resolution: into a target `pixelsHigh` rows
+    /// high (16 per world unit) and 16:9 wide, cleared to `background`, which endWorld
+    /// scales onto the view with nearest-neighbour filtering. Sprites so land on whole art
+    /// pixels and cost a sixteenth of the pixels they would at full size.
+    void beginWorld(int pixelsHigh, Color background);
+    void endWorld();
+
+    /// Logical pixels to output pixels, and back.
+    SDL_FPoint toOutput(Vec2 logical) const;
+    Vec2 toLogical(SDL_FPoint output) const;
+    float scale() const { return scale_; }
+    SDL_Rect viewport() const { return viewport_; }
+
+    // Primitives in logical pixels.
+    void fillRect(Rect r, Color c);
+    /// Filled triangles, three logical points each.
+    void triangles(std::span<const Vec2> points, Color c);
+    /// Textured triangles: logical points and texture coordinates (0-1) of `image`.
+    void texturedTriangles(const Sprite& sprite, std::span<const Vec2> points,
+                           std::span<const Vec2> uv, Color tint);
+    /// The sprite over `dst`, turned about its centre by degrees clockwise on screen.
+    /// With `silhouette` the sprite's shape is drawn in the tint alone (a white flash).
+    void sprite(const Sprite& sprite, Rect dst, float angleDeg, bool flipX, bool flipY, Color tint,
+                bool silhouette = false);
+    /// The part `srcFraction` (0-1 of width) of a sprite, drawn over `dst` (for fills).
+    void spritePart(const Sprite& sprite, Rect dst, float widthFraction, Color tint);
+    void text(std::string_view utf8, Vec2 pos, float pixelHeight, Color c, TextAlign align);
+    Vec2 measureText(std::string_view utf8, float pixelHeight);
+
+    TextureCache& textures() { return textures_; }
+
+  private:
+    SDL_FRect snapped(Rect logical) const;
+    void stretchInto(SDL_Surface& out, const SDL_FRect& dst);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache text_;
+    float scale_ = 1;                     // output (or world target) pixels per logical pixel
+    Vec2 origin_{0, 0};                   // where logical (0, 0) lands
+    SDL_Rect viewport_{0, 0, 1280, 720};  // the view on the output, inside the bars
+    SDL_Surface* direct_;
+    std::vector<std::uint32_t> worldPixels_;
+    SDL_Texture* world_ = nullptr;
+    int worldW_ = 0, worldH_ = 0;
+    float frameScale_ = 1;
+    Vec2 frameOrigin_{0, 0};
+};
+
+SDL_Color toSdl(Color c);
+
+}  // namespace platform

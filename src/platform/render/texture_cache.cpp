@@ -1,0 +1,85 @@
+#include "platform/render/texture_cache.h"
+
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace platform {
+
+TextureCache::~TextureCache() {
+    for (auto& [key, e] : entries_) destroy(e);
+}
+
+void TextureCache::destroy(Entry& e) {
+    for (auto*& t : e.textures) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+}
+
+SDL_Texture* TextureCache::of(const Sprite& sprite, unsigned variant) {
+    const Image* image = sprite.image.get();
+    if (!image || variant >= 8) return nullptr;
+    auto it = entries_.find(image);
+    // The same address can come back for a new image once the old one is gone.
+    if (it != entries_.end() && it->second.image.expired()) {
+        destroy(it->second);
+        entries_.erase(it);
+        it = entries_.end();
+    }
+    if (it == entries_.end()) it = entries_.emplace(image, Entry{sprite.image, {}, false}).first;
+    Entry& e = it->second;
+    if (!e.textures[variant] && !e.failed) {
+        e.textures[variant] = make(*image, variant);
+        e.failed = e.textures[variant] == nullptr;
+    }
+    return e.textures[variant];
+}
+
+SDL_Rect TextureCache::sourceRect(const Sprite& s, unsigned variant) {
+    const int w = s.image ? s.image->width : 0, h = s.image ? s.image->height : 0;
+    return {variant & kMirrorX ? w - s.x - s.w : s.x, variant & kMirrorY ? h - s.y - s.h : s.y, s.w,
+            s.h};
+}
+
+SDL_Texture* TextureCache::make(const Image& image, unsigned variant) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
+        log::error("image \"" + image.name + "\" has no pixels or a wrong pixel count; not drawn");
+        return nullptr;
+    }
+    // ARGB is the software renderer's own surface format: its blits take the fast path.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) {
+        log::error("cannot make a texture for \"" + image.name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint32_t> argb(image.pixels.size());
+    for (int y = 0; y < image.height; ++y) {
+        const int sy = variant & kMirrorY ? image.height - 1 - y : y;
+        for (int x = 0; x < image.width; ++x) {
+            const int sx = variant & kMirrorX ? image.width - 1 - x : x;
+            std::uint32_t v = image.pixels[static_cast<size_t>(sy) * image.width + sx];
+            if (variant & kSilhouette) v = 0xffffff00u | (v & 0xffu);
+            argb[static_cast<size_t>(y) * image.width + x] = v >> 8 | v << 24;
+        }
+    }
+    SDL_UpdateTexture(t, nullptr, argb.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+void TextureCache::prune() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.image.expired()) {
+            destroy(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// Checks that a class's field declaration and the scene loader agree: names are unique
+// identifiers, every field has a codec of a known kind whose reader asks for that kind, and a
+// document of sample values made from the declaration loads back without an error.
+#include <string>
+#include <vector>
+
+#include "platform/core/class_info.h"
+
+namespace platform {
+
+/// Every problem found, each naming the class and the field; empty when the class is fine.
+std::vector<std::string> checkDeclaration(const ClassInfo& info);
+
+}  // namespace platform
