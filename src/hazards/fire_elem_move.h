@@ -6,11 +6,12 @@
 //
 // Targeting runs every frame; movement every physics step, towards the target chosen in the
 // last frame. The shot clock is game time, so it keeps running while the ally sleeps.
+#include "hero/ally.h"
 #include "platform/core/behaviour.h"
 #include "platform/navmesh/nav_mesh_agent.h"
 #include "platform/render/animator.h"
 
-class FireElemMove : public platform::Behaviour<FireElemMove> {
+class FireElemMove : public platform::Behaviour<FireElemMove>, public Ally {
   public:
     /// Shots leave only at this distance to the target or closer, world units.
     static constexpr float kReach = 1.0f;
@@ -25,8 +26,9 @@ class FireElemMove : public platform::Behaviour<FireElemMove> {
     /// calls PlayingAnimSleep(). Not a designer field.
     bool isSleep = false;
 
+    void SetSleep(bool asleep) override { isSleep = asleep; }
     /// Shows the sleep state: animation bool "isSleep" = `isSleep`.
-    void PlayingAnimSleep();
+    void PlayingAnimSleep() override;
     /// The nearest active "Enemy" by straight-line distance (ties keep the tag search's
     /// order), or none.
     platform::Object* GetClosest() const;

@@ -1,6 +1,6 @@
 #include "hero/die_and_respawn.h"
 
-#include "hazards/fire_elem_move.h"
+#include "hero/ally.h"
 #include "hero/battle_hud.h"
 #include "hero/boss_stage.h"
 #include "hero/progress_keys.h"
@@ -62,7 +62,9 @@ void DieAndRespawn::spawnAlly(size_t slot) {
     // An ally already in the slot is only forgotten here, not removed.
     Object& ally = engine().instantiate(*FireElem.get(), kAllyPosition, Quat{});
     friendlyFireElement[slot] = ally;
-    elem[slot] = ally.getComponent<FireElemMove>();
+    elem[slot] = nullptr;
+    for (const auto& c : ally.components())
+        if (dynamic_cast<Ally*>(c.get())) elem[slot] = c.get();
 }
 
 bool DieAndRespawn::inPlay() const {
@@ -123,9 +125,10 @@ void DieAndRespawn::RespawnHero() {
 }
 
 void DieAndRespawn::sleepAllies(bool asleep) {
-    for (const Ref<FireElemMove>& ally : elem) {
+    for (const Ref<Component>& slot : elem) {
+        auto* ally = dynamic_cast<Ally*>(slot.get());
         if (!ally) break;
-        ally->isSleep = asleep;
+        ally->SetSleep(asleep);
         ally->PlayingAnimSleep();
     }
 }

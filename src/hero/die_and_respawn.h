@@ -11,7 +11,7 @@
 
 class Unit;
 class BattleHUD;
-class FireElemMove;
+class Ally;
 
 class DieAndRespawn : public platform::Behaviour<DieAndRespawn> {
   public:
@@ -58,5 +58,6 @@ class DieAndRespawn : public platform::Behaviour<DieAndRespawn> {
 
     platform::Ref<Unit> playerUnit;
     std::array<platform::Ref<platform::Object>, 3> friendlyFireElement;
-    std::array<platform::Ref<FireElemMove>, 3> elem;
+    /// The allies' behaviour components (the fire elemental's FireElemMove), same slots.
+    std::array<platform::Ref<platform::Component>, 3> elem;
 };

@@ -59,7 +59,8 @@ void Engine::frame(float unscaledSeconds) {
     for (auto& [t, m] : modules_) m->draw(*this);
     performRemovals();
     for (auto& [t, m] : modules_) m->endOfFrame(*this);
-    if (prefs_.dirty()) prefs_.save();
+    // Only a store that was opened on a file writes (tests often run without one).
+    if (prefs_.dirty() && !prefs_.path().empty()) prefs_.save();
 }
 
 void Engine::runPhysicsSteps() {
