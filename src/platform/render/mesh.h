@@ -46,7 +46,7 @@ struct FieldTraits<std::shared_ptr<Mesh>> : PlainCopy<std::shared_ptr<Mesh>> {
         v = Shapes::meshNamed(name);
         return v != nullptr || name.empty();
     }
-    static FieldCodec codec() { return detail::codecOf<std::shared_ptr<Mesh>>("mesh shape name"); }
+    static FieldCodec codec() { return detail::codecOf<std::shared_ptr<Mesh>>("string"); }
 };
 
 class MeshFilter : public Behaviour<MeshFilter> {
