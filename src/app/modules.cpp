@@ -79,6 +79,15 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
     return true;
 }
 
+void rememberWindow(platform::Engine& engine) {
+    auto* render = engine.module<platform::RenderModule>();
+    if (!render || render->headless()) return;
+    const platform::Vec2 size = render->windowSize();
+    if (size.x < 1 || size.y < 1) return;
+    engine.prefs().setInt("WindowWidth", static_cast<int>(size.x));
+    engine.prefs().setInt("WindowHeight", static_cast<int>(size.y));
+}
+
 bool saveScreenshot(platform::Engine& engine, const std::string& path) {
     auto* render = engine.module<platform::RenderModule>();
     if (!render) {

@@ -16,6 +16,9 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
 /// window, so `--check` uses them too.
 void addAssetLoaders(platform::AssetStore& assets);
 
+/// Stores the window's size so the next start opens it the same.
+void rememberWindow(platform::Engine& engine);
+
 /// Saves a screenshot of the last drawn frame; false with a logged error if it can't.
 bool saveScreenshot(platform::Engine& engine, const std::string& path);
 

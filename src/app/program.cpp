@@ -103,6 +103,7 @@ int run(const Options& options) {
     }
     int status = 0;
     if (!options.screenshot.empty() && !saveScreenshot(engine, options.screenshot)) status = 1;
+    rememberWindow(engine);
     if (engine.prefs().dirty() && !engine.prefs().save()) status = 1;
     platform::log::info("stopped after " + std::to_string(frames) + " frames");
     return status;
