@@ -65,7 +65,10 @@ int run(const Options& options) {
     }
     const std::filesystem::path assets = options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets;
     if (options.check)
-        return platform::runCheck(assets, [](platform::Engine& e) { addAssetLoaders(e.assets()); });
+        return platform::runCheck(assets, [&assets](platform::Engine& e) {
+            e.assets().setRoot(assets);
+            addAssetLoaders(e.assets());
+        });
     seedRandom(options);
 
     platform::Engine engine;

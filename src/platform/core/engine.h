@@ -40,6 +40,10 @@ public:
     Object& instantiate(const Object& original, Object* parent = nullptr);
     Object& instantiate(const Object& original, Vec3 position, Quat rotation,
                         Object* parent = nullptr);
+    /// Copies a tree out of play, as a new template root or under a template object (a
+    /// template that holds copies of other templates). No engine events run. `original`
+    /// may belong to another engine.
+    Object& copyAsTemplate(const Object& original, Object* templateParent = nullptr);
     /// Removes the object and its children at the end of this frame (or, with a delay, at the
     /// end of the frame in which the delay has passed in game time). Until then it stays in
     /// play and can still be found.
@@ -116,7 +120,8 @@ private:
     friend class Object;
     using Index = std::unordered_map<std::string, std::vector<Object*>>;
     Object& makeObject(std::string name, Object* parent, bool isTemplate);
-    Object& cloneTree(const Object& original, Object* parent, class TreeCopy& copy);
+    Object& cloneTree(const Object& original, Object* parent, class TreeCopy& copy, bool asTemplate);
+    Object& copyTree(const Object& original, Object* parent, bool asTemplate);
     void activateOrDefer(Object& root);
     void activate(Object& root);
     void runPhysicsSteps();

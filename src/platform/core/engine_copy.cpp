@@ -34,8 +34,8 @@ private:
     std::vector<std::pair<const Component*, Component*>> components_;
 };
 
-Object& Engine::cloneTree(const Object& original, Object* parent, TreeCopy& copy) {
-    Object& o = makeObject(original.name_, nullptr, false);
+Object& Engine::cloneTree(const Object& original, Object* parent, TreeCopy& copy, bool asTemplate) {
+    Object& o = makeObject(original.name_, nullptr, asTemplate);
     o.tag_ = original.tag_;
     if (o.tag_ != "Untagged") tagChanged(o, "Untagged");
     o.layer_ = original.layer_;
@@ -53,21 +53,29 @@ Object& Engine::cloneTree(const Object& original, Object* parent, TreeCopy& copy
         copy.addComponent(c.get(), made.get());
         o.addComponent(std::move(made));
     }
-    for (const Object* child : original.children_) cloneTree(*child, &o, copy);
+    for (const Object* child : original.children_) cloneTree(*child, &o, copy, asTemplate);
     return o;
 }
 
-Object& Engine::instantiate(const Object& original, Object* parent) {
+Object& Engine::copyTree(const Object& original, Object* parent, bool asTemplate) {
     ActivationBatch batch(*this);
     TreeCopy copy;
-    Object& root = cloneTree(original, parent, copy);
+    Object& root = cloneTree(original, parent, copy, asTemplate);
     copy.seal();
     for (const auto& [from, to] : copy.components()) {
         const ClassInfo& info = from->classInfo();
         info.fields.copyAll(info.self(const_cast<Component&>(*from)), info.self(*to), copy);
     }
-    activateOrDefer(root);
+    if (!asTemplate) activateOrDefer(root);
     return root;
+}
+
+Object& Engine::instantiate(const Object& original, Object* parent) {
+    return copyTree(original, parent, false);
+}
+
+Object& Engine::copyAsTemplate(const Object& original, Object* templateParent) {
+    return copyTree(original, templateParent, true);
 }
 
 Object& Engine::instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {

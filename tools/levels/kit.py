@@ -1,0 +1,60 @@
+# Small builders for scene objects.
+def C(type, enabled=True, **fields):
+    c = {"type": type}
+    if not enabled:
+        c["enabled"] = False
+    if fields:
+        c["fields"] = fields
+    return c
+
+def O(name, components=(), children=(), **kw):
+    o = {"name": name}
+    o.update(kw)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+def T(template, name=None, overrides=(), **kw):
+    o = {"template": template}
+    if name:
+        o["name"] = name
+    o.update(kw)
+    if overrides:
+        o["overrides"] = list(overrides)
+    return o
+
+def at(x, y, rot=None, scale=None):
+    t = {"position": [x, y]}
+    if rot is not None:
+        t["rotation"] = rot
+    if scale is not None:
+        t["scale"] = scale
+    return t
+
+def rect(anchor, pivot, pos, size, anchor_max=None):
+    return C("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor_max or anchor),
+             pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
+
+def fill():
+    return C("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+             anchoredPosition=[0, 0], sizeDelta=[0, 0])
+
+def bind(target, component, method):
+    return {"target": target, "component": component, "method": method}
+
+def text(name, phrase, size=30, color="#fff4d6", align="Center", r=None, active=True):
+    o = O(name, ([r] if r else []) + [C("LocalizedLabel", phrase=phrase, fontSize=size, color=color,
+                                           alignment=align)])
+    if not active:
+        o["active"] = False
+    return o
+
+def button(name, phrase, r, on_click, color="#1d3b57", text_color="#fff4d6", size=30, active=True,
+           **extra):
+    o = O(name, [r, C("UIImage", color=color), C("Button", onClick=on_click, **extra)],
+          [text("Text", phrase, size, text_color)] if phrase else [])
+    if not active:
+        o["active"] = False
+    return o

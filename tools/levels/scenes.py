@@ -1,0 +1,221 @@
+# Scenes 0-5: the main menu, how to play and the four sand arenas.
+import os, sys
+sys.path.insert(0, os.path.dirname(__file__))
+from fmt import scene
+from kit import C, O, T, at, rect, fill, bind, text, button
+
+OUT = sys.argv[1]
+
+def write(name, objects):
+    with open(os.path.join(OUT, "scenes", name + ".json"), "w") as f:
+        f.write(scene(objects))
+
+GOLD, CREAM, NAVY, TEAL = "#ffd24a", "#fff4d6", "#1d3b57", "#2a8c8c"
+
+def camera(color):
+    return O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor=color)])
+
+# ---------------------------------------------------------------- scene 0: main menu
+M = "Menu"
+col = lambda y: rect([0.5, 0], [0.5, 0], [0, y], [380, 76])
+right = lambda y, w=340, h=64: rect([1, 0], [1, 0], [-48, y], [w, h])
+small = lambda x, y: rect([0, 1], [0, 1], [x, y], [230, 56])
+link = lambda i: rect([1, 1], [1, 1], [-48 - i * 150, -28], [136, 56])
+
+menu = O(M, [C("UIRoot"), C("PlayerMenu"),
+             C("ControlNamed", Joystick=M + "/Settings/AimJoystick", Button=M + "/Settings/AimButton",
+               LanguagePanel=M + "/Settings/LanguagePanel")], [
+    O("Title", [rect([0.5, 0], [0.5, 0], [0, 40], [800, 110]),
+                C("Label", text="QUIVER", fontSize=96, color=GOLD)]),
+    button("Start", "Start", col(220), [bind(M, "PlayerMenu", "StartGame")], color=TEAL, size=36),
+    button("HowToPlay", "HowToPlay", col(316), [bind(M, "PlayerMenu", "HowToPlay")]),
+    button("Exit", "Exit", col(412), [bind(M, "PlayerMenu", "ExitGame")], shortcut="Pause"),
+    button("Test1", "TestLevel1", small(36, -104), [bind(M, "PlayerMenu", "Test1")], size=24,
+           color="#2b2f45"),
+    button("Test2", "TestLevel2", small(36, -36), [bind(M, "PlayerMenu", "Test2")], size=24,
+           color="#2b2f45"),
+    button("YouTube", "YouTube", link(2), [bind(M, "PlayerMenu", "YouTube")], size=24, color="#7a2430"),
+    button("VK", "VK", link(1), [bind(M, "PlayerMenu", "VK")], size=24, color="#2d4f7c"),
+    button("Twitter", "Twitter", link(0), [bind(M, "PlayerMenu", "Twitter")], size=24,
+           color="#2b6f96"),
+    O("Settings", [rect([1, 0], [1, 0], [0, 0], [420, 560])], [
+        text("Header", "Settings", 34, GOLD, r=right(190, 340, 44)),
+        text("AimHeader", "ControlMode", 26, r=right(240, 340, 36)),
+        # The option of the saved mode shows; pressing it switches to the other one.
+        O("AimJoystick", [right(280, 340, 90), C("UIImage", color=TEAL),
+                          C("Button", onClick=[bind(M, "ControlNamed", "SetButton")])], [
+            text("Text", "ControlJoystick", 30, r=rect([0, 0], [0, 0], [0, 6], [0, 40], [1, 0])),
+            text("Hint", "ControlJoystickHint", 18,
+                 r=rect([0, 0], [0, 0], [8, 46], [-16, 40], [1, 0]))], active=False),
+        O("AimButton", [right(280, 340, 90), C("UIImage", color="#7a4a2a"),
+                        C("Button", onClick=[bind(M, "ControlNamed", "SetJoystick")])], [
+            text("Text", "ControlButton", 30, r=rect([0, 0], [0, 0], [0, 6], [0, 40], [1, 0])),
+            text("Hint", "ControlButtonHint", 18,
+                 r=rect([0, 0], [0, 0], [8, 46], [-16, 40], [1, 0]))], active=False),
+        text("StyleHeader", "JoystickStyle", 26, r=right(384, 340, 36)),
+        O("Fixed", [rect([1, 0], [1, 0], [-218, 424], [162, 52]), C("UIImage", color=NAVY),
+                    C("JoystickStyleOption", style="Fixed"),
+                    C("Button", onClick=[bind(M + "/Settings/Fixed", "JoystickStyleOption", "Choose")])],
+          [text("Text", "JoystickFixed", 24)]),
+        O("Floating", [rect([1, 0], [1, 0], [-48, 424], [162, 52]), C("UIImage", color=NAVY),
+                       C("JoystickStyleOption", style="Floating"),
+                       C("Button", onClick=[bind(M + "/Settings/Floating", "JoystickStyleOption",
+                                                 "Choose")])],
+          [text("Text", "JoystickFloating", 24)]),
+        button("Language", "Language", right(492, 340, 56), [bind(M, "ControlNamed", "SetLanguage")]),
+        # Opened and closed by the Language button; picking a language closes it too.
+        O("LanguagePanel", [rect([1, 0], [1, 0], [-48, 556], [340, 64]),
+                            C("UIImage", color="#0b0f1ce6")], [
+            O(name, [rect([0, 0.5], [0, 0.5], [x, 0], [160, 52]), C("UIImage", color=TEAL),
+                     C("LanguageOption", language=code),
+                     C("Button", onClick=[bind(M + "/Settings/LanguagePanel/" + name,
+                                               "LanguageOption", "Choose"),
+                                          bind(M, "ControlNamed", "SetLanguage")])],
+              [text("Text", phrase, 24)])
+            for name, code, phrase, x in [("English", "en", "LanguageEnglish", 6),
+                                          ("Russian", "ru", "LanguageRussian", 174)]],
+          active=False),
+    ]),
+])
+write("main_menu", [
+    camera("#101a2e"),
+    # A fresh install gets the start values before any hero exists; every visit to the menu
+    # ends the run in the same way.
+    O("Progress", [C("FuckingTrash")]),
+    O("Emblem", [C("SpriteRenderer", sprite="menu/emblem_0", sortingLayer="Background",
+                   color="#ffffff60")], transform=at(-7.4, 0.2, scale=4.5)),
+    menu,
+])
+
+# ---------------------------------------------------------------- scene 1: how to play
+G = "Guide"
+rules = ["HowToPlayMove", "HowToPlayAimJoystick", "HowToPlayAimButton", "HowToPlayWaves",
+         "HowToPlayShop"]
+items = [("coin1", "ItemCoin1"), ("coin2", "ItemCoin2"), ("coin4", "ItemCoin4"),
+         ("heart", "ItemHeal"), ("bomb", "ItemNuke"), ("boot", "ItemSpeed"),
+         ("bow", "ItemAttackSpeed"), ("sandswirl", "ItemSand"), ("shotgun", "ItemShotGun"),
+         ("wheel", "ItemWheel")]
+
+def item_row(i, sprite, phrase):
+    x = 70 + (i // 5) * 600
+    y = 372 + (i % 5) * 62
+    return O(phrase, [rect([0, 0], [0, 0], [x, y], [560, 56])], [
+        O("Icon", [rect([0, 0.5], [0, 0.5], [0, 0], [48, 48]),
+                   C("UIImage", sprite=f"pickups/{sprite}_0", preserveAspect=True)]),
+        text("Name", phrase, 24, GOLD, "Left", rect([0, 0], [0, 0], [60, 0], [480, 28])),
+        text("Desc", phrase + "Desc", 20, CREAM, "Left", rect([0, 0], [0, 0], [60, 28], [500, 26]))])
+
+write("how_to_play", [
+    camera("#101a2e"),
+    O(G, [C("UIRoot"), C("PlayerMenu")], [
+        text("Title", "HowToPlay", 52, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 24], [800, 64])),
+        *[text(p, p, 26, CREAM, "Left", rect([0, 0], [0, 0], [70, 104 + i * 46], [1140, 40]))
+          for i, p in enumerate(rules)],
+        *[item_row(i, s, p) for i, (s, p) in enumerate(items)],
+        button("Back", "Back", rect([1, 0], [1, 0], [-36, 24], [220, 64]),
+               [bind(G, "PlayerMenu", "GameMenu")], shortcut="Pause"),
+    ]),
+])
+
+# ---------------------------------------------------------------- scenes 2-5: sand arenas
+def rock(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="sand/rock_0"), C("PositionRendererSorter", runOnlyOnce=True),
+                    C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15])], transform=at(x, y),
+             layer="Obstacle")
+
+def cactus(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="sand/cactus_0"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("CircleCollider2D", radius=0.3, offset=[0, 0.25])], transform=at(x, y),
+             layer="Obstacle")
+
+def pillar(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="sand/pillar_0"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("BoxCollider2D", size=[0.8, 0.6], offset=[0, 0.3])], transform=at(x, y),
+             layer="Obstacle")
+
+def ridge(name, x, y0, y1):
+    """A line of pillars from y0 up to y1 with one collider over its length."""
+    n = int(round((y1 - y0) / 0.9)) + 1
+    length = (n - 1) * 0.9 + 0.6
+    return O(name, [C("BoxCollider2D", size=[0.8, length], offset=[0, length / 2])],
+             [O(f"P{i}", [C("SpriteRenderer", sprite="sand/pillar_0"),
+                          C("PositionRendererSorter", runOnlyOnce=True)],
+                transform=at(0, i * 0.9)) for i in range(n)],
+             transform=at(x, y0), layer="Obstacle")
+
+SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
+          ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
+          ("South", 0, -5.2)]
+DROPS = [("Coin1", 10), ("Coin2", 4), ("Coin4", 1.5), ("Heal", 1.5), ("Nuke", 0.5)]
+
+def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5):
+    kinds = [k for k, _ in mix]
+    ui = O("LevelUI", [C("UIRoot")], [
+        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
+        text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
+        O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#3a2a18cc")], [
+            O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
+                           C("UIImage", color="#e8b04a", fillAmount=1, fillMethod="Horizontal"),
+                           C("TimeManager", txtExit="LevelUI/ExitText", objExit="Exit",
+                             startingTime=time, prefabRandomizer="Waves",
+                             spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
+                             startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
+                             maxRng=waves[1] + 1, isMerchant=False, Merchant=None)])]),
+        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 60], [760, 48]), C("UIImage", color="#0b0f1c99")],
+          [text("Text", "LevelCleared", 32, GOLD)], active=False)])
+    write(file, [
+        camera("#d9b77a"),
+        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
+        O("Level", [C("FPSManager")]),
+        T("arena/SandFloor", "Floor"),
+        T("arena/Walls", "Walls"),
+        O("Obstacles", children=obstacles),
+        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
+                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
+                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
+        O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
+            {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
+          [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
+        O("Waves", [C("ObjectRandomizer", objectInfos=[
+            {"obj": "Prototypes/" + k, "weighting": w} for k, w in mix])]),
+        O("Drops", [C("ObjectRandomizer", objectInfos=[
+            {"obj": "Prototypes/" + k, "weighting": w} for k, w in DROPS])]),
+        # What the waves and drops copy. Kept inactive: only their copies play.
+        O("Prototypes", active=False, children=[
+            *[T("enemies/" + k, overrides=[{"type": "MobManager", "fields": {"dropRandomizer": "Drops"}}])
+              for k in kinds],
+            *[T("pickups/" + k) for k, _ in DROPS]]),
+        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
+                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
+                     color="#c58cff", size=0.12),
+                   # Tall enough to reach the wall behind it: a hero waiting there walks in when it opens.
+                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
+                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
+        ui,
+    ])
+
+arena("sand1", 30, (2, 3), [("Scorpion", 1)], [
+    cactus("Cactus1", -5.2, 2.6), cactus("Cactus2", 6.1, -2.9), rock("Rock1", -4.3, -3.1),
+    rock("Rock2", 4.6, 2.4), pillar("Pillar1", -7.6, -1.2), pillar("Pillar2", 7.4, 1.0)])
+
+arena("sand2", 40, (3, 5), [("Scorpion", 3), ("Snake", 2)], [
+    cactus("Cactus1", -3.2, 2.9), cactus("Cactus2", 3.4, -3.0), cactus("Cactus3", -6.8, -3.6),
+    rock("Rock1", -5.6, 0.8), rock("Rock2", 5.4, -0.9), rock("Rock3", 6.8, 3.0),
+    rock("Rock4", -2.8, -2.2), pillar("Pillar1", 2.6, 2.0), pillar("Pillar2", -8.0, 2.6)],
+    spawn_wait=1.0, wave_wait=4.5)
+
+# Two ridges cut the arena into three lanes that meet only at the top and the bottom.
+arena("sand3", 45, (5, 7), [("Scorpion", 2), ("Snake", 2), ("Scarab", 1.5)], [
+    ridge("RidgeWest", -3.6, -3.4, 2.0), ridge("RidgeEast", 3.6, -2.0, 3.4),
+    cactus("Cactus1", -7.0, 2.8), cactus("Cactus2", 7.2, -3.4), rock("Rock1", -7.4, -2.6),
+    rock("Rock2", 7.0, 1.2)], spawn_wait=0.6, wave_wait=4)
+
+# A broken ring of pillars around the middle; the gaps face the four corners.
+ring = [(-2.4, 2.2), (-1.5, 2.2), (1.5, 2.2), (2.4, 2.2), (-3.2, 1.0), (3.2, 1.0),
+        (-3.2, -1.6), (3.2, -1.6), (-2.4, -2.8), (-1.5, -2.8), (1.5, -2.8), (2.4, -2.8)]
+arena("sand4", 50, (6, 9), [("Scorpion", 2), ("Snake", 3), ("Scarab", 2)], [
+    *[pillar(f"Pillar{i + 1}", x, y) for i, (x, y) in enumerate(ring)],
+    cactus("Cactus1", -6.4, 2.5), cactus("Cactus2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
+    rock("Rock2", 6.6, 2.6)], spawn_wait=0.45, wave_wait=3.5)

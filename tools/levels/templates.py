@@ -1,0 +1,202 @@
+# The templates of the first part of the game: the hero with its carried interface, the
+# arrow, the ally, the sand enemies, the pickups, effects and the sand arena's floor.
+import os, random, sys
+sys.path.insert(0, os.path.dirname(__file__))
+from fmt import template
+from kit import C, O, T, at, rect, fill, bind, text, button
+
+OUT = sys.argv[1]
+
+def write(name, obj):
+    path = os.path.join(OUT, "templates", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(template(obj))
+
+# ---- effects: a sound and a small burst; their creators remove them after 2 s ----
+def effect(name, clip, color, count=10, speed=2.5, volume=0.8):
+    write("effects/" + name, O(name, [
+        C("AudioSource", clip=clip, volume=volume, playOnCreate=True),
+        C("ParticleBurst", sortingLayer="Effects", count=count, speed=speed, lifetime=0.4,
+          color=color, size=0.12)]))
+
+effect("HitSound", "hit", "#ffffff", 8)
+effect("CoinSound", "coin", "#ffd24a", 6, 1.5, 0.6)
+effect("HealSound", "heal", "#ff6a7a", 8, 1.5)
+effect("PowerSound", "powerup", "#8ff0ff", 10)
+effect("NukeSound", "nuke", "#ffb040", 24, 6, 1.0)
+write("effects/Explosion", O("Explosion", [
+    C("AudioSource", clip="explosion", volume=0.5, playOnCreate=True),
+    C("ParticleBurst", sortingLayer="Effects", count=16, speed=3.5, lifetime=0.5, color="#ff8a30",
+      size=0.16)]))
+
+# ---- pickups: a glowing symbol with a trigger; DeSpawnItem takes it away after 7 s ----
+def pickup(name, anim, sprite, component, **fields):
+    write("pickups/" + name, O(name, [
+        C("SpriteRenderer", sprite=sprite, sortingLayer="Ground", sortingOrder=10),
+        C("Animator", controller=anim),
+        C("CircleCollider2D", isTrigger=True, radius=0.4),
+        C("DeSpawnItem"),
+        C(component, **fields)], layer="Pickup"))
+
+pickup("Coin1", "pickup_coin1", "pickups/coin1_0", "PowerUpCoin1", coinSound="effects/CoinSound")
+pickup("Coin2", "pickup_coin2", "pickups/coin2_0", "PowerUpCoin2", coinSound="effects/CoinSound")
+pickup("Coin4", "pickup_coin4", "pickups/coin4_0", "PowerUpCoin4", coinSound="effects/CoinSound")
+pickup("Heal", "pickup_heart", "pickups/heart_0", "PowerUpHeal", powerSound="effects/HealSound")
+pickup("Nuke", "pickup_bomb", "pickups/bomb_0", "PowerUpNuke", powerSound="effects/PowerSound",
+       explodeParticle="effects/Explosion", explodeSound="effects/NukeSound")
+
+# ---- sand enemies: they differ in hit points, speed and look ----
+def enemy(name, anim, sprite, hp, speed, box):
+    write("enemies/" + name, O(name, [
+        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+        C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
+        C("UnitEnemy", currentHP=hp),
+        C("NavMeshAgent", speed=speed, acceleration=10, stoppingDistance=0, radius=0.3,
+          height=0.5, avoidanceQuality="Low"),
+        C("SpriteRenderer", sprite=sprite),
+        C("Animator", controller=anim),
+        C("AudioSource", volume=0.7),
+        # The drop table is the level's: scenes point dropRandomizer at their "Drops".
+        C("MobManager", anyTrap=None, dropRandomizer=None, clipDead="enemy_death", SoundDead=name),
+        C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
+
+enemy("Scorpion", "scorpion", "enemies_sand/scorpion_walk_0", 1, 1.0, [0.7, 0.5])
+enemy("Snake", "snake", "enemies_sand/snake_walk_0", 1, 1.7, [0.6, 0.45])
+enemy("Scarab", "scarab", "enemies_sand/scarab_walk_0", 2, 0.8, [0.75, 0.6])
+
+# ---- the hero's arrow and the ally's fire bolt ----
+write("Arrow", O("Arrow", [
+    C("Rigidbody2D", bodyType="Dynamic", mass=1.25, gravityScale=0, linearDrag=0,
+      fixedRotation=True, continuous=True),
+    C("CircleCollider2D", isTrigger=True, radius=0.12, offset=[0.2, 0]),
+    C("SpriteRenderer", sprite="shots/arrow_0", sortingLayer="Effects"),
+    C("BulletShot", _damage=1)], layer="PlayerArrow"))
+
+write("allies/FireBolt", O("FireBolt", [
+    C("Rigidbody2D", bodyType="Dynamic", mass=2, gravityScale=0, fixedRotation=True),
+    C("CircleCollider2D", isTrigger=True, radius=0.15),
+    C("SpriteRenderer", sprite="shots/orb_0", sortingLayer="Effects", color="#ffb347"),
+    C("FireBullet", damage=1, lifeTime=1.2)], layer="PlayerArrow"))
+
+write("allies/FireElemental", O("FireElemental", [
+    C("NavMeshAgent", speed=2.2, acceleration=12, stoppingDistance=0.7, radius=0.25, height=0.5,
+      avoidanceQuality="Low"),
+    C("SpriteRenderer", sprite="ally/fire_idle_0"),
+    C("Animator", controller="fire_elemental"),
+    C("FireElemMove", agent="FireElemental", anim="FireElemental", fireBullet="allies/FireBolt",
+      fireRate=0.8),
+    C("PositionRendererSorter")], layer="Ally"))
+
+# ---- the hero and the interface it carries from level to level ----
+# "Run" is the kept root: the hero may be removed by its fatal hit while the interface stays
+# to show the game-over panel; the panel's buttons then remove the whole run.
+H = "Run/HUD"
+MENU = "Run"
+leave_run = [bind(MENU, "PlayerMenu", "RestartGame"), bind(MENU, "PlayerMenu", "GameMenu")]
+
+def panel(name, title, buttons, hint=None):
+    kids = [text("Title", title, 56, r=rect([0.5, 0.5], [0.5, 1], [0, -70], [760, 80]))]
+    if hint:
+        kids.append(text("Hint", hint, 28, r=rect([0.5, 0.5], [0.5, 1], [0, 10], [900, 50])))
+    kids += buttons
+    return O(name, [fill(), C("UIImage", color="#0b0f1ccc", raycastTarget=True)], kids, active=False)
+
+hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", coinText=H + "/Coins",
+                                                 IconBuffSpeed=H + "/Upgrades/Boots",
+                                                 IconBuffAttack=H + "/Upgrades/Bow",
+                                                 IconBuffDamage=H + "/Upgrades/Arrows"),
+               C("PauseEsc", panel=H + "/PausePanel", JoystickMove=H + "/JoystickMove",
+                 JoystickAttack=H + "/JoystickAttack", ButtonkAttack=H + "/ButtonAttack")], [
+    O("StatsBack", [rect([0, 0], [0, 0], [12, 10], [176, 166]), C("UIImage", color="#0b0f1c66")]),
+    O("Life", [rect([0, 0], [0, 0], [24, 18], [150, 48]),
+               C("Label", text="3", fontSize=38, color="#fff4d6", alignment="Left",
+                 icon="pickups/heart_0")]),
+    O("Coins", [rect([0, 0], [0, 0], [24, 70], [150, 48]),
+                C("Label", text="0", fontSize=38, color="#ffd24a", alignment="Left",
+                  icon="pickups/coin4_0")]),
+    O("Upgrades", [rect([0, 0], [0, 0], [24, 124], [150, 40])], [
+        # dim until the shop shows the bought level's picture
+        O(n, [rect([0, 0], [0, 0], [i * 46, 0], [40, 40]),
+              C("UIImage", sprite=sprite, color="#ffffff50", preserveAspect=True)])
+        for i, (n, sprite) in enumerate([("Boots", "pickups/boot_0"), ("Bow", "pickups/bow_0"),
+                                         ("Arrows", "pickups/shotgun_0")])]),
+    O("BuffIndicators", [rect([0, 0], [0, 0], [24, 172], [240, 44])]),
+    O("JoystickMove", [rect([0, 1], [0, 1], [70, -60], [230, 230]),
+                       C("Joystick", role="Move", style="Settings")]),
+    O("JoystickAttack", [rect([1, 1], [1, 1], [-70, -60], [230, 230]),
+                         C("Joystick", role="Aim", style="Fixed", handleColor="#ffcf6a99")],
+      active=False),
+    O("ButtonAttack", [rect([1, 1], [1, 1], [-90, -80], [170, 170]),
+                       C("UIImage", color="#c0573dcc"),
+                       C("Button", shortcut="Attack", touchControl=True,
+                         onPress=[bind(H + "/ButtonAttack", "UIButtonInfo", "OnPointerDown")],
+                         onRelease=[bind(H + "/ButtonAttack", "UIButtonInfo", "OnPointerUp")]),
+                       C("UIButtonInfo")],
+      [text("Text", "Attack", 30)], active=False),
+    O("PauseButton", [rect([1, 0], [1, 0], [-24, 18], [72, 72]), C("UIImage", color="#1d3b57cc"),
+                      C("Button", onClick=[bind(H, "PauseEsc", "Pause")], shortcut="Pause")], [
+        # the pause sign: two bars
+        O("BarLeft", [rect([0.5, 0.5], [0.5, 0.5], [-10, 0], [10, 34]), C("UIImage", color="#fff4d6")]),
+        O("BarRight", [rect([0.5, 0.5], [0.5, 0.5], [10, 0], [10, 34]), C("UIImage", color="#fff4d6")])]),
+    panel("PausePanel", "Paused", [
+        button("Resume", "Resume", rect([0.5, 0.5], [0.5, 0.5], [0, 40], [360, 80]),
+               [bind(H, "PauseEsc", "Pause")]),
+        button("PauseMenu", "Menu", rect([0.5, 0.5], [0.5, 0.5], [0, 140], [360, 80]), leave_run)]),
+    panel("GameOver", "GameOver", [
+        button("Restart", "Restart", rect([0.5, 0.5], [0.5, 0.5], [0, 110], [360, 80]),
+               [bind(MENU, "PlayerMenu", "RestartGame")], color="#2f6b3a"),
+        button("GameOverMenu", "Menu", rect([0.5, 0.5], [0.5, 0.5], [0, 210], [360, 80]),
+               leave_run)], hint="GameOverHint"),
+])
+HERO = "Run/Hero"
+hero = O("Hero", [
+    C("SetStats", playerHUD=H),  # before Unit: a new hero starts with 3 lives and 0 coins
+    C("Unit", damage=1),
+    C("Rigidbody2D", bodyType="Dynamic", mass=1, gravityScale=0, linearDrag=0, fixedRotation=True),
+    C("CircleCollider2D", radius=0.3, offset=[0, 0.32]),
+    C("SpriteRenderer", sprite="hero/idle_0"),
+    C("Animator", controller="hero"),
+    C("AudioSource", volume=0.45),
+    C("PlayerMovement", BASE_MOVEMENT=1.3, joystickMove=H + "/JoystickMove", rb=HERO,
+      animator=HERO),
+    C("PlayerBonus", IndicatorBuffs=H + "/BuffIndicators"),
+    C("PlayerAttack", crossHair=HERO + "/CrossHair", bulletPrefab="Arrow",
+      joystick=H + "/JoystickAttack", JoystickAttack=H + "/JoystickAttack",
+      ButtonkAttack=H + "/ButtonAttack", buttonAttack=H + "/ButtonAttack", playerUnit=HERO,
+      fireRate=0.5, animator=HERO, audioShoot="shot", ShootSound=HERO,
+      FirePoint=HERO + "/FirePoint",
+      FirePoints=[HERO + "/FirePoint/SideLeft", HERO + "/FirePoint/SideRight"]),
+    C("DieAndRespawn", txtLife=H + "/Life", txtCoin=H + "/Coins", PanelOver=H + "/GameOver",
+      JoystickMove=H + "/JoystickMove", JoystickAttack=H + "/JoystickAttack",
+      ButtonkAttack=H + "/ButtonAttack", playerHUD=H, hitSound="effects/HitSound",
+      FireElem="allies/FireElemental"),
+    C("LoadScene", playerAttack=HERO, playerMovement=HERO, playerDamage=HERO),
+    C("PositionRendererSorter")], [
+    O("CrossHair", transform=at(0, 0.4)),
+    O("FirePoint", transform=at(0, 0.4), children=[
+        O("SideLeft", transform=at(0, 0, 15)),
+        O("SideRight", transform=at(0, 0, -15))]),
+], tag="Player", layer="Player")
+
+# A run begins with the start values: the same reset the menu makes, so that a level
+# started directly on a fresh install plays like one reached from the menu.
+write("Hero", O("Run", [C("FuckingTrash"), C("PlayerMenu")], [hero, hud]))
+
+# ---- the sand arena: floor tiles and the walls around the view ----
+rng = random.Random(7)
+tiles = []
+for yi in range(12):
+    for xi in range(22):
+        v = rng.choices([0, 1, 2], [6, 2, 1])[0]
+        tiles.append(O(f"T{xi}_{yi}", [C("SpriteRenderer", sprite=f"sand/ground_{v}",
+                                             sortingLayer="Background")],
+                       transform=at(xi - 10.5, yi - 5.5)))
+write("arena/SandFloor", O("SandFloor", children=tiles))
+
+def wall(name, x, y, w, h):
+    return O(name, [C("BoxCollider2D", size=[w, h])], transform=at(x, y), layer="Obstacle")
+
+write("arena/Walls", O("Walls", children=[
+    wall("Top", 0, 5.6, 24, 1.4), wall("Bottom", 0, -6.6, 24, 1.4),
+    wall("Left", -11.2, 0, 1.4, 14), wall("Right", 11.2, 0, 1.4, 14)]))
