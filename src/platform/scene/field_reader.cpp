@@ -209,6 +209,9 @@ Object* FieldReader::resolve(const Json& path) {
 bool FieldReader::readObject(Object*& out) {
     out = nullptr;
     if (value_.is_null()) return true;
+    // An object field may stand for a template too (a drop table's items): {"template": name}.
+    if (value_.is_object() && value_.size() == 1 && value_.contains("template"))
+        return templateNamed(value_["template"], out);
     out = resolve(value_);
     return out != nullptr;
 }
@@ -246,11 +249,15 @@ bool FieldReader::readComponent(Component*& out, const char* typeName,
 bool FieldReader::readTemplate(Object*& out) {
     out = nullptr;
     if (value_.is_null()) return true;
-    if (!value_.is_string()) return expected("a template name, or null");
+    return templateNamed(value_, out);
+}
+
+bool FieldReader::templateNamed(const Json& name, Object*& out) {
+    if (!name.is_string()) return expected("a template name, or null");
     if (!scope_.context.templates) return fail("templates can't be used here");
     Where w = scope_.where;
     w.field = field_;
-    out = scope_.context.templates->forReference(value_.get<std::string>(), w, scope_.errors);
+    out = scope_.context.templates->forReference(name.get<std::string>(), w, scope_.errors);
     return out != nullptr;
 }
 

@@ -53,6 +53,7 @@ class FieldReader final : public DataReader {
                            void* target, const std::string& owner, const std::string& prefix);
 
   private:
+    bool templateNamed(const Json& name, Object*& out);
     bool fail(const std::string& message);
     bool expected(const std::string& what);
     bool toFloat(const Json& v, float& out, const char* what);

@@ -15,7 +15,8 @@ TEST_F(SceneTest, ReadsEveryKindOfField) {
         {"name": "Box", "components": [{"type": "AllKinds", "fields": {
             "flag": true, "count": -12, "small": 255, "speed": 2.5, "precise": 0.125, "label": "Привет",
             "offset": [1, -2], "point": [3, 4], "tint": "#ff000080", "mood": "Sleepy",
-            "numbers": [1, 2, 3], "table": [{"item": "Target", "weight": 4}, {"item": null, "weight": 0}],
+            "numbers": [1, 2, 3], "table": [{"item": "Target", "weight": 4}, {"item": null, "weight": 0},
+                      {"item": {"template": "Coin"}, "weight": 1}],
             "other": "Target/Child", "mover": "Target", "spawn": "Coin", "note": "hello",
             "onClick": [{"target": "Target", "component": "Mover", "method": "Stop"}]}}]},
         {"name": "Target", "components": [{"type": "Mover"}], "children": [{"name": "Child"}]})"))
@@ -36,10 +37,13 @@ TEST_F(SceneTest, ReadsEveryKindOfField) {
     EXPECT_NEAR(k->tint.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(k->mood, Mood::Sleepy);
     EXPECT_EQ(k->numbers, (std::vector<int>{1, 2, 3}));
-    ASSERT_EQ(k->table.size(), 2u);
+    ASSERT_EQ(k->table.size(), 3u);
     EXPECT_EQ(k->table[0].item.get(), target);
     EXPECT_EQ(k->table[0].weight, 4);
     EXPECT_FALSE(k->table[1].item.wasSet());
+    ASSERT_TRUE(k->table[2].item);  // an object field may name a template
+    EXPECT_TRUE(k->table[2].item->isTemplate());
+    EXPECT_EQ(k->table[2].item->name(), "Coin");
     EXPECT_EQ(k->other.get(), target->find("Child"));
     EXPECT_EQ(k->mover.get(), target->getComponent<Mover>());
     ASSERT_TRUE(k->spawn);
