@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# play_script.sh QUIVER SCRIPT SECONDS PREFS_SEED_FILE EXPECT_LOG... [-- PREF=VALUE...]
-# Plays scene 2 headless through an input script and checks that every EXPECT_LOG pattern
-# is in the log and every PREF=VALUE line is in the preference file afterwards.
+# play_script.sh QUIVER SCENE SCRIPT SECONDS PREFS_SEED_FILE EXPECT_LOG... [-- PREF_LINE...]
+# Plays a scene headless through an input script and checks that every EXPECT_LOG pattern
+# is in the log and every PREF_LINE is a line of the preference file afterwards.
 set -u
-quiver=$1 script=$2 seconds=$3 seedPrefs=$4
-shift 4
+quiver=$1 scene=$2 script=$3 seconds=$4 seedPrefs=$5
+shift 5
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 prefs="$dir/prefs.txt"
 [ "$seedPrefs" != none ] && cp "$seedPrefs" "$prefs"
-"$quiver" --headless --scene 2 --seed 1 --seconds "$seconds" --prefs "$prefs" \
+"$quiver" --headless --scene "$scene" --seed 1 --seconds "$seconds" --prefs "$prefs" \
   --input "$script" --log "$dir/log.txt" > /dev/null 2>&1
 rc=$?
 [ $rc -eq 0 ] || { echo "quiver exited $rc"; tail -20 "$dir/log.txt"; exit 1; }
