@@ -82,6 +82,8 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
 void rememberWindow(platform::Engine& engine) {
     auto* render = engine.module<platform::RenderModule>();
     if (!render || render->headless()) return;
+    // A full-screen window's size is the desktop's: keep the windowed size for next time.
+    if (engine.prefs().getInt("WindowFullscreen", 0) != 0) return;
     const platform::Vec2 size = render->windowSize();
     if (size.x < 1 || size.y < 1) return;
     engine.prefs().setInt("WindowWidth", static_cast<int>(size.x));

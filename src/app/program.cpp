@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "app/modules.h"
 #include "app/scenes.h"
+#include "app/window_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -90,6 +91,8 @@ int run(const Options& options) {
     }
     engine.loadScene(options.scene);
 
+    std::optional<WindowKeys> windowKeys;
+    if (!options.headless) windowKeys.emplace(engine);
     FrameClock clock(options.headless, engine.time().targetFrameRate);
     long long frames = 0;
     while (!done(options, engine, frames)) {
