@@ -54,17 +54,7 @@ void Canvas::drawRectOutline(Rect r, Color c, float t) {
 }
 
 void Canvas::fillCircle(Vec2 center, float radius, Color c) {
-    if (radius <= 0) return;
-    const int segments = std::clamp(static_cast<int>(radius * painter_.scale()), 12, 96);
-    std::vector<Vec2> tris;
-    tris.reserve(segments * 3);
-    for (int i = 0; i < segments; ++i) {
-        float a0 = 2 * kPi * i / segments, a1 = 2 * kPi * (i + 1) / segments;
-        tris.push_back(center);
-        tris.push_back(center + Vec2{std::cos(a0), std::sin(a0)} * radius);
-        tris.push_back(center + Vec2{std::cos(a1), std::sin(a1)} * radius);
-    }
-    painter_.triangles(tris, c);
+    painter_.disc(center, radius, c);
 }
 
 void Canvas::drawLine(Vec2 a, Vec2 b, Color c, float thickness) {

@@ -155,6 +155,33 @@ void Painter::fillRect(Rect r, Color c) {
     SDL_RenderFillRectF(renderer_, &out);
 }
 
+void Painter::disc(Vec2 center, float radius, Color c) {
+    if (radius <= 0 || c.a <= 0) return;
+    const CircleCache::Disc* d = circles_.of(radius * scale_);
+    if (!d) {
+        const int segments = std::clamp(static_cast<int>(radius * scale_), 12, 96);
+        std::vector<Vec2> tris;
+        tris.reserve(segments * 3);
+        for (int i = 0; i < segments; ++i) {
+            const float a0 = 6.2831853f * i / segments, a1 = 6.2831853f * (i + 1) / segments;
+            tris.push_back(center);
+            tris.push_back(center + Vec2{std::cos(a0), std::sin(a0)} * radius);
+            tris.push_back(center + Vec2{std::cos(a1), std::sin(a1)} * radius);
+        }
+        triangles(tris, c);
+        return;
+    }
+    const SDL_FPoint o = toOutput(center);
+    const float half = d->size * 0.5f;
+    const float left = std::round(o.x - half), top = std::round(o.y - half);
+    spans_.clear();
+    for (const CircleCache::Span& s : d->rows)
+        spans_.push_back({left + s.x, top + s.y, static_cast<float>(s.w), 1});
+    const SDL_Color k = toSdl(c);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderFillRectsF(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+}
+
 void Painter::triangles(std::span<const Vec2> points, Color c) {
     if (points.size() < 3 || c.a <= 0) return;
     std::vector<SDL_Vertex> v(points.size() - points.size() % 3);

@@ -11,6 +11,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/canvas.h"
+#include "platform/render/circle_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
 
@@ -47,6 +48,8 @@ class Painter {
 
     // Primitives in logical pixels.
     void fillRect(Rect r, Color c);
+    /// A filled disc, `radius` in logical pixels; falls back to a triangle fan when too big.
+    void disc(Vec2 center, float radius, Color c);
     /// Filled triangles, three logical points each.
     void triangles(std::span<const Vec2> points, Color c);
     /// Textured triangles: logical points and texture coordinates (0-1) of `image`.
@@ -70,6 +73,8 @@ class Painter {
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache text_;
+    CircleCache circles_;
+    std::vector<SDL_FRect> spans_;        // a disc's rows, reused
     float scale_ = 1;                     // output (or world target) pixels per logical pixel
     Vec2 origin_{0, 0};                   // where logical (0, 0) lands
     SDL_Rect viewport_{0, 0, 1280, 720};  // the view on the output, inside the bars

@@ -31,7 +31,10 @@ std::shared_ptr<const AnimatorController> loadController(AssetStore& store, cons
     }
     auto data = nlohmann::json::parse(in, nullptr, false, true);
     if (data.is_discarded()) {
-        error = "\"" + path.string() + "\" is not valid JSON";
+        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about "x" + string.
+        error = '"';
+        error += path.string();
+        error += "\" is not valid JSON";
         return nullptr;
     }
     try {

@@ -18,7 +18,10 @@ bool readJsonFile(const std::filesystem::path& path, json& out, std::string& err
     }
     out = json::parse(in, nullptr, false, true);
     if (out.is_discarded()) {
-        error = "\"" + path.string() + "\" is not valid JSON";
+        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about "x" + string.
+        error = '"';
+        error += path.string();
+        error += "\" is not valid JSON";
         return false;
     }
     return true;

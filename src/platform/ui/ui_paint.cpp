@@ -34,9 +34,17 @@ Rect fitted(const Rect& r, const Sprite& s) {
 }
 
 void paintImage(Canvas& c, const UIImage& img, const Rect& r, Color tint, const Sprite& white) {
+    const float fill = clamp01(img.fillAmount);
+    const Color color = times(img.color, tint);
+    if (!img.sprite && (fill >= 1 || img.fillMethod == FillMethod::Horizontal)) {
+        // A plain colour: a blended fill is several times cheaper than a stretched white
+        // texture, and looks the same.
+        c.fillRect({r.x, r.y, r.w * fill, r.h}, color);
+        return;
+    }
     const Sprite& s = img.sprite ? *img.sprite.get() : white;
     Rect dst = img.sprite && img.preserveAspect ? fitted(r, s) : r;
-    c.drawSprite(s, dst, times(img.color, tint), clamp01(img.fillAmount), img.fillMethod);
+    c.drawSprite(s, dst, color, fill, img.fillMethod);
 }
 
 float iconWidth(const Label& l, float height) {
