@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "navigation/mesh_from_polygon_creator.h"
+#include "testkit/expect.h"
 #include "testkit/test_engine.h"
 
 namespace navigation {
@@ -13,11 +14,7 @@ using platform::Mesh;
 using platform::Vec2;
 using platform::Vec3;
 
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testkit::expectNear;
 
 TEST(Extrusion, SquareBlockMatchesTheWorkedExample) {
     const Mesh block = MeshFromPolygonCreator::CreateExtrudedMeshFromBaseMesh(

@@ -12,6 +12,7 @@
 #include "platform/physics/composite_collider2d.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/render/mesh.h"
+#include "testkit/expect.h"
 #include "testkit/test_engine.h"
 
 namespace navigation {
@@ -21,11 +22,7 @@ using platform::Object;
 using platform::Vec2;
 using platform::Vec3;
 
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testkit::expectNear;
 
 class Baker : public ::testing::Test {
   protected:

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "testkit/expect.h"
 #include "testkit/test_engine.h"
 
 using namespace platform;
 
 namespace {
 
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4);
-    EXPECT_NEAR(a.y, b.y, 1e-4);
-    EXPECT_NEAR(a.z, b.z, 1e-4);
-}
+using testkit::expectNear;
 
 TEST(Transform, WorldPlacementComposesThroughParents) {
     testkit::TestEngine t;
