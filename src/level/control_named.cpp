@@ -1,17 +1,12 @@
 #include "level/control_named.h"
 
 #include "hero/progress_keys.h"
+#include "level/show_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 
 using namespace platform;
-
-namespace {
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
 
 void ControlNamed::declare(Declaration<ControlNamed>& d) {
     d.field("Joystick", &ControlNamed::Joystick)
@@ -25,29 +20,29 @@ void ControlNamed::declare(Declaration<ControlNamed>& d) {
 void ControlNamed::onCreate() {
     if (engine().prefs().getString(ProgressKeys::Control, "false") == "true") {
         log::info("При запуске джойстик");
-        show(Joystick, true);
+        ShowObject(Joystick, true);
     } else {
         log::info("При запуске кнопка");
-        show(Button, true);
+        ShowObject(Button, true);
     }
 }
 
 void ControlNamed::SetJoystick() {
     log::info("Теперь управление: джойстик");
-    show(Joystick, true);
-    show(Button, false);
+    ShowObject(Joystick, true);
+    ShowObject(Button, false);
     engine().prefs().setString(ProgressKeys::Control, "true");
 }
 
 void ControlNamed::SetButton() {
     log::info("Теперь управление: кнопка");
-    show(Button, true);
-    show(Joystick, false);
+    ShowObject(Button, true);
+    ShowObject(Joystick, false);
     engine().prefs().setString(ProgressKeys::Control, "false");
 }
 
 void ControlNamed::SetLanguage() {
-    show(LanguagePanel, !isLangActive);
+    ShowObject(LanguagePanel, !isLangActive);
     isLangActive = !isLangActive;
 }
 

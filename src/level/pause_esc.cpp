@@ -1,16 +1,11 @@
 #include "level/pause_esc.h"
 
 #include "hero/progress_keys.h"
+#include "level/show_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 
 using namespace platform;
-
-namespace {
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
 
 void PauseEsc::declare(Declaration<PauseEsc>& d) {
     d.field("panel", &PauseEsc::panel)
@@ -20,7 +15,7 @@ void PauseEsc::declare(Declaration<PauseEsc>& d) {
         .method("Pause", &PauseEsc::Pause);
 }
 
-void PauseEsc::onFirstFrame() { show(panel, false); }
+void PauseEsc::onFirstFrame() { ShowObject(panel, false); }
 
 bool PauseEsc::isControl() const { return ProgressKeys::IsJoystickMode(engine().prefs()); }
 
@@ -28,17 +23,17 @@ void PauseEsc::Pause() {
     if (paused) {
         engine().setTimeScale(1);
         paused = false;
-        show(panel, false);
-        show(JoystickMove, true);
-        show(isControl() ? JoystickAttack : ButtonkAttack, true);
+        ShowObject(panel, false);
+        ShowObject(JoystickMove, true);
+        ShowObject(isControl() ? JoystickAttack : ButtonkAttack, true);
         return;
     }
     engine().setTimeScale(0);
     paused = true;
-    show(panel, true);
-    show(JoystickMove, false);
-    show(JoystickAttack, false);
-    show(ButtonkAttack, false);
+    ShowObject(panel, true);
+    ShowObject(JoystickMove, false);
+    ShowObject(JoystickAttack, false);
+    ShowObject(ButtonkAttack, false);
 }
 
 QUIVER_REGISTER_COMPONENT(PauseEsc)
