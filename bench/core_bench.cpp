@@ -8,19 +8,21 @@ using namespace platform;
 namespace {
 
 class Ticker : public Behaviour<Ticker> {
-public:
+  public:
     float value = 0;
     void onFrame() override { value += engine().time().deltaTime; }
     static void declare(Declaration<Ticker>& d) { d.field("value", &Ticker::value); }
 };
 
 class Holder : public Behaviour<Holder> {
-public:
+  public:
     Ref<Object> target;
     float weight = 1;
     std::string label = "holder";
     static void declare(Declaration<Holder>& d) {
-        d.field("target", &Holder::target).field("weight", &Holder::weight).field("label", &Holder::label);
+        d.field("target", &Holder::target)
+            .field("weight", &Holder::weight)
+            .field("label", &Holder::label);
     }
 };
 
@@ -77,7 +79,11 @@ void TagLookup(benchmark::State& state) {
     }
     state.SetLabel("total, matches");
 }
-BENCHMARK(TagLookup)->Args({1000, 10})->Args({10000, 10})->Args({10000, 100})->Args({10000, 1000})
+BENCHMARK(TagLookup)
+    ->Args({1000, 10})
+    ->Args({10000, 10})
+    ->Args({10000, 100})
+    ->Args({10000, 1000})
     ->Unit(benchmark::kNanosecond);
 
 void EmptyFrame(benchmark::State& state) {

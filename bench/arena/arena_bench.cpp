@@ -26,7 +26,8 @@ constexpr int kSand4 = 5;
 void installWithoutDrawing(Engine& e) {
     app::addAssetLoaders(e.assets());
     e.addModule(std::make_unique<UIModule>(e));
-    e.addModule(std::make_unique<PhysicsWorld>()).loadLayers(e.assets().root() / "physics_layers.json");
+    e.addModule(std::make_unique<PhysicsWorld>())
+        .loadLayers(e.assets().root() / "physics_layers.json");
     e.addModule(std::make_unique<NavigationWorld>(e));
     e.addModule(std::make_unique<AnimationModule>());
     e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
@@ -72,8 +73,12 @@ void Frames(benchmark::State& state, bool draw) {
     state.counters["objects"] = static_cast<double>(e.objectCount());
 }
 
-void LogicPhysicsNavigation(benchmark::State& s) { Frames(s, false); }
-void WithDrawing(benchmark::State& s) { Frames(s, true); }
+void LogicPhysicsNavigation(benchmark::State& s) {
+    Frames(s, false);
+}
+void WithDrawing(benchmark::State& s) {
+    Frames(s, true);
+}
 BENCHMARK(LogicPhysicsNavigation)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(WithDrawing)->Iterations(600)->Unit(benchmark::kMillisecond);
 

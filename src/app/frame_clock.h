@@ -6,12 +6,12 @@
 namespace app {
 
 class FrameClock {
-public:
+  public:
     FrameClock(bool fixed, int targetFps);
     /// Waits as needed for the target rate and returns the seconds this frame took.
     float next();
 
-private:
+  private:
     bool fixed_;
     double targetSeconds_;
     std::uint64_t last_ = 0;

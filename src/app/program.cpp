@@ -20,9 +20,10 @@ namespace app {
 namespace {
 
 void seedRandom(const Options& options) {
-    std::uint64_t seed = options.seed ? *options.seed
-                                      : static_cast<std::uint64_t>(
-                                            std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t seed = options.seed
+                             ? *options.seed
+                             : static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count());
     platform::Random::seed(seed);
     platform::log::info("random seed " + std::to_string(seed));
 }
@@ -32,12 +33,24 @@ void deliver(platform::ScriptedInput& input, const InputCommand& c) {
     using Event = platform::ScriptedEvent;
     input.active = true;
     switch (c.kind) {
-        case Kind::Move: input.move = {c.x, c.y}; break;
-        case Kind::Aim: input.aim = {c.x, c.y}; break;
-        case Kind::Attack: input.attackDown = c.down; break;
-        case Kind::Click: input.events.push_back({Event::Kind::Click, c.name, 0}); break;
-        case Kind::Slider: input.events.push_back({Event::Kind::Slider, c.name, c.x}); break;
-        case Kind::Key: input.events.push_back({Event::Kind::Key, c.name, 0}); break;
+        case Kind::Move:
+            input.move = {c.x, c.y};
+            break;
+        case Kind::Aim:
+            input.aim = {c.x, c.y};
+            break;
+        case Kind::Attack:
+            input.attackDown = c.down;
+            break;
+        case Kind::Click:
+            input.events.push_back({Event::Kind::Click, c.name, 0});
+            break;
+        case Kind::Slider:
+            input.events.push_back({Event::Kind::Slider, c.name, c.x});
+            break;
+        case Kind::Key:
+            input.events.push_back({Event::Kind::Key, c.name, 0});
+            break;
     }
 }
 
@@ -64,7 +77,8 @@ int run(const Options& options) {
         }
         script.emplace(std::move(*parsed));
     }
-    const std::filesystem::path assets = options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets;
+    const std::filesystem::path assets =
+        options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets;
     if (options.check)
         return platform::runCheck(assets, [&assets](platform::Engine& e) {
             e.assets().setRoot(assets);

@@ -24,6 +24,8 @@ WindowKeys::WindowKeys(platform::Engine& engine) : engine_(engine) {
     SDL_AddEventWatch(onEvent, &engine_);
 }
 
-WindowKeys::~WindowKeys() { SDL_DelEventWatch(onEvent, &engine_); }
+WindowKeys::~WindowKeys() {
+    SDL_DelEventWatch(onEvent, &engine_);
+}
 
 }  // namespace app

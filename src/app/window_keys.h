@@ -7,13 +7,13 @@ namespace app {
 
 /// Listens while alive (make one for windowed runs only).
 class WindowKeys {
-public:
+  public:
     explicit WindowKeys(platform::Engine& engine);
     ~WindowKeys();
     WindowKeys(const WindowKeys&) = delete;
     WindowKeys& operator=(const WindowKeys&) = delete;
 
-private:
+  private:
     platform::Engine& engine_;
 };
 

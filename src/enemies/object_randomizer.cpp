@@ -72,7 +72,8 @@ Object* ObjectRandomizer::RandomObject() {
     const float r = Random::range(0.0f, weightSum);
     for (const auto& info : objectInfos)
         if (info.RangeContains(r)) return info.obj.get();
-    log::error("No object has a range that contains " + shortest(r) + ". This should never happen.");
+    log::error("No object has a range that contains " + shortest(r) +
+               ". This should never happen.");
     return objectInfos.front().obj.get();
 }
 

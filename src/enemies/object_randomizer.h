@@ -21,7 +21,7 @@ struct ObjectInfo {
 };
 
 class ObjectRandomizer : public platform::Behaviour<ObjectRandomizer> {
-public:
+  public:
     std::vector<ObjectInfo> objectInfos;
 
     /// One weighted pick; none (with an error) for an empty list.
@@ -33,6 +33,6 @@ public:
     void onCreate() override;
     static void declare(platform::Declaration<ObjectRandomizer>& d);
 
-private:
+  private:
     float weightSum = 0;
 };

@@ -2,7 +2,7 @@
 // What the hero asks of an ally it brings along: to sleep while the hero is away. Allies
 // (the fire elemental) implement it, so the hero needs no knowledge of their folder.
 class Ally {
-public:
+  public:
     virtual ~Ally() = default;
     /// Sets the ally's `isSleep` flag.
     virtual void SetSleep(bool asleep) = 0;

@@ -29,13 +29,25 @@ void BattleHUD::SetHUD(const Unit& unit) {
     show(hpText, unit.currentHP);
     show(coinText, unit.currentCoin);
 }
-void BattleHUD::SetHP(int hp) { show(hpText, hp); }
-void BattleHUD::SetCoin(int coin) { show(coinText, coin); }
-void BattleHUD::SetIconBuffSpeed(Asset<Sprite> sprite) { give(IconBuffSpeed, std::move(sprite)); }
-void BattleHUD::SetIconBuffAttack(Asset<Sprite> sprite) { give(IconBuffAttack, std::move(sprite)); }
-void BattleHUD::SetIconBuffDamage(Asset<Sprite> sprite) { give(IconBuffDamage, std::move(sprite)); }
+void BattleHUD::SetHP(int hp) {
+    show(hpText, hp);
+}
+void BattleHUD::SetCoin(int coin) {
+    show(coinText, coin);
+}
+void BattleHUD::SetIconBuffSpeed(Asset<Sprite> sprite) {
+    give(IconBuffSpeed, std::move(sprite));
+}
+void BattleHUD::SetIconBuffAttack(Asset<Sprite> sprite) {
+    give(IconBuffAttack, std::move(sprite));
+}
+void BattleHUD::SetIconBuffDamage(Asset<Sprite> sprite) {
+    give(IconBuffDamage, std::move(sprite));
+}
 
-void SetStats::declare(Declaration<SetStats>& d) { d.field("playerHUD", &SetStats::playerHUD); }
+void SetStats::declare(Declaration<SetStats>& d) {
+    d.field("playerHUD", &SetStats::playerHUD);
+}
 
 void SetStats::onCreate() {
     playerUnit = getComponent<Unit>();

@@ -8,7 +8,7 @@
 class Unit;
 
 class BattleHUD : public platform::Behaviour<BattleHUD> {
-public:
+  public:
     platform::Ref<platform::Label> hpText;
     platform::Ref<platform::Label> coinText;
     platform::Ref<platform::UIImage> IconBuffSpeed;
@@ -27,7 +27,7 @@ public:
 
 /// Starts a run on the hero: stores 3 hit points and 0 coins and fills the display once.
 class SetStats : public platform::Behaviour<SetStats> {
-public:
+  public:
     platform::Ref<BattleHUD> playerHUD;
 
     void SetHPCoin(int hp, int coin);
@@ -35,6 +35,6 @@ public:
     void onFirstFrame() override;
     static void declare(platform::Declaration<SetStats>& d);
 
-private:
+  private:
     platform::Ref<Unit> playerUnit;
 };

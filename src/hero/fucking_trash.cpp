@@ -4,6 +4,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 
-void FuckingTrash::onCreate() { ProgressKeys::ResetProgress(engine().prefs()); }
+void FuckingTrash::onCreate() {
+    ProgressKeys::ResetProgress(engine().prefs());
+}
 
 QUIVER_REGISTER_COMPONENT(FuckingTrash)

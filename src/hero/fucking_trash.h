@@ -4,6 +4,6 @@
 #include "platform/core/behaviour.h"
 
 class FuckingTrash : public platform::Behaviour<FuckingTrash> {
-public:
+  public:
     void onCreate() override;
 };

@@ -25,7 +25,9 @@ bool Unit::TakeDamage(int dmg) {
     return true;
 }
 
-void UnitEnemy::declare(Declaration<UnitEnemy>& d) { d.field("currentHP", &UnitEnemy::currentHP); }
+void UnitEnemy::declare(Declaration<UnitEnemy>& d) {
+    d.field("currentHP", &UnitEnemy::currentHP);
+}
 
 bool UnitEnemy::TakeDamage(int dmg) {
     currentHP -= dmg;

@@ -5,7 +5,7 @@
 
 /// The hero's hit points, coins and arrow damage; on the hero object (tagged "Player").
 class Unit : public platform::Behaviour<Unit> {
-public:
+  public:
     int currentHP = 0;    ///< read from "PlayerLife" when created
     int currentCoin = 0;  ///< read from "PlayerCoin" when created
     int damage = 1;       ///< of one arrow; set from "PlayerDamage" after each scene load
@@ -24,7 +24,7 @@ public:
 
 /// An ordinary enemy's hit points. Its death is the arrow's and the enemy's business.
 class UnitEnemy : public platform::Behaviour<UnitEnemy> {
-public:
+  public:
     int currentHP = 1;
     /// Returns true when the hit points are at 0 or below.
     bool TakeDamage(int dmg);
@@ -33,7 +33,7 @@ public:
 
 /// A boss, a boss part or a summon.
 class UnitBoss : public platform::Behaviour<UnitBoss> {
-public:
+  public:
     int currentHP = 10;
     bool isBoss = true;  ///< true: removes its object at 0 hit points
     bool TakeDamage(int dmg);

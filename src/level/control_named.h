@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 
 class ControlNamed : public platform::Behaviour<ControlNamed> {
-public:
+  public:
     platform::Ref<platform::Object> Joystick;  ///< the joystick mode option
     platform::Ref<platform::Object> Button;    ///< the button mode option
     platform::Ref<platform::Object> LanguagePanel;
@@ -15,6 +15,6 @@ public:
     void onCreate() override;
     static void declare(platform::Declaration<ControlNamed>& d);
 
-private:
+  private:
     bool isLangActive = false;
 };

@@ -4,7 +4,7 @@
 #include "platform/core/behaviour.h"
 
 class HeroSpawner : public platform::Behaviour<HeroSpawner> {
-public:
+  public:
     platform::TemplateRef heroTemplate;
     platform::Vec3 position;  ///< where a new hero starts, world units
 

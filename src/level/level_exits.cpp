@@ -10,7 +10,9 @@ void GoNext::onTriggerBegin(Collider2D& other) {
     if (other.object().compareTag("Player")) engine().loadScene(engine().activeSceneIndex() + 1);
 }
 
-void FPSManager::onFirstFrame() { engine().setTargetFrameRate(60); }
+void FPSManager::onFirstFrame() {
+    engine().setTargetFrameRate(60);
+}
 
 void FPSManager::onFrame() {
     if (engine().findWithTag("Player")) return;
@@ -22,7 +24,8 @@ void FPSManager::onFrame() {
 }
 
 void MoveCredits::declare(Declaration<MoveCredits>& d) {
-    d.field("_targetPoint", &MoveCredits::_targetPoint).field("_speed", &MoveCredits::_speed, "units per second");
+    d.field("_targetPoint", &MoveCredits::_targetPoint)
+        .field("_speed", &MoveCredits::_speed, "units per second");
 }
 
 void MoveCredits::onPhysicsStep() {

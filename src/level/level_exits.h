@@ -6,23 +6,23 @@
 
 /// On an object with a trigger: the hero entering it loads the next scene of the list.
 class GoNext : public platform::Behaviour<GoNext> {
-public:
+  public:
     void onTriggerBegin(platform::Collider2D& other) override;
 };
 
 /// Asks for 60 frames per second, and removes every enemy while no hero is in play.
 class FPSManager : public platform::Behaviour<FPSManager> {
-public:
+  public:
     void onFirstFrame() override;
     void onFrame() override;
 
-private:
+  private:
     std::vector<platform::Ref<platform::Object>> removed;  ///< the enemies it last removed
 };
 
 /// Moves its object towards a point at a steady speed, stopping on it.
 class MoveCredits : public platform::Behaviour<MoveCredits> {
-public:
+  public:
     platform::Vec3 _targetPoint;
     float _speed = 1;  ///< world units per second
     void onPhysicsStep() override;

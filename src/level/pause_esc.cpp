@@ -15,9 +15,13 @@ void PauseEsc::declare(Declaration<PauseEsc>& d) {
         .method("Pause", &PauseEsc::Pause);
 }
 
-void PauseEsc::onFirstFrame() { ShowObject(panel, false); }
+void PauseEsc::onFirstFrame() {
+    ShowObject(panel, false);
+}
 
-bool PauseEsc::isControl() const { return ProgressKeys::IsJoystickMode(engine().prefs()); }
+bool PauseEsc::isControl() const {
+    return ProgressKeys::IsJoystickMode(engine().prefs());
+}
 
 void PauseEsc::Pause() {
     if (paused) {

@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 
 class PauseEsc : public platform::Behaviour<PauseEsc> {
-public:
+  public:
     platform::Ref<platform::Object> panel;
     platform::Ref<platform::Object> JoystickMove;
     platform::Ref<platform::Object> JoystickAttack;
@@ -15,6 +15,6 @@ public:
     void onFirstFrame() override;
     static void declare(platform::Declaration<PauseEsc>& d);
 
-private:
+  private:
     bool paused = false;
 };

@@ -20,19 +20,37 @@ void PlayerMenu::declare(Declaration<PlayerMenu>& d) {
         .method("Test2", &PlayerMenu::Test2);
 }
 
-void PlayerMenu::StartGame() { engine().loadScene(2); }
-void PlayerMenu::HowToPlay() { engine().loadScene(1); }
-void PlayerMenu::GameMenu() { engine().loadScene(0); }
+void PlayerMenu::StartGame() {
+    engine().loadScene(2);
+}
+void PlayerMenu::HowToPlay() {
+    engine().loadScene(1);
+}
+void PlayerMenu::GameMenu() {
+    engine().loadScene(0);
+}
 void PlayerMenu::RestartGame() {
     engine().loadScene(2);
     engine().remove(object());
 }
-void PlayerMenu::ExitGame() { engine().quit(); }
-void PlayerMenu::Test1() { engine().loadScene(9); }
-void PlayerMenu::Test2() { engine().loadScene(13); }
-void PlayerMenu::YouTube() { OpenLink("YouTube"); }
-void PlayerMenu::VK() { OpenLink("VK"); }
-void PlayerMenu::Twitter() { OpenLink("Twitter"); }
+void PlayerMenu::ExitGame() {
+    engine().quit();
+}
+void PlayerMenu::Test1() {
+    engine().loadScene(9);
+}
+void PlayerMenu::Test2() {
+    engine().loadScene(13);
+}
+void PlayerMenu::YouTube() {
+    OpenLink("YouTube");
+}
+void PlayerMenu::VK() {
+    OpenLink("VK");
+}
+void PlayerMenu::Twitter() {
+    OpenLink("Twitter");
+}
 
 void PlayerMenu::OpenLink(const char* name) {
     std::string error;

@@ -3,7 +3,7 @@
 #include "platform/core/behaviour.h"
 
 class PlayerMenu : public platform::Behaviour<PlayerMenu> {
-public:
+  public:
     void StartGame();
     void HowToPlay();
     void GameMenu();
@@ -18,6 +18,6 @@ public:
 
     static void declare(platform::Declaration<PlayerMenu>& d);
 
-private:
+  private:
     void OpenLink(const char* name);
 };

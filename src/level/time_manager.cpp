@@ -25,9 +25,13 @@ void TimeManager::declare(Declaration<TimeManager>& d) {
         .field("Merchant", &TimeManager::Merchant);
 }
 
-Object* TimeManager::hero() const { return engine().findWithTag("Player"); }
+Object* TimeManager::hero() const {
+    return engine().findWithTag("Player");
+}
 
-bool TimeManager::FuncBoolean() const { return engine().findWithTag("Enemy") == nullptr; }
+bool TimeManager::FuncBoolean() const {
+    return engine().findWithTag("Enemy") == nullptr;
+}
 
 void TimeManager::onFirstFrame() {
     engine().setTimeScale(1);  // undoes a pause left over from the scene before
@@ -36,7 +40,9 @@ void TimeManager::onFirstFrame() {
     if (!crRunning) StartWaves();
 }
 
-void TimeManager::StartWaves() { startRoutine(SpawnEnemy()); }
+void TimeManager::StartWaves() {
+    startRoutine(SpawnEnemy());
+}
 
 void TimeManager::onFrame() {
     if (hero() && timeLeft > 0) {

@@ -6,14 +6,14 @@
 #include "platform/ui/ui_image.h"
 
 class TimeManager : public platform::Behaviour<TimeManager> {
-public:
-    platform::Ref<platform::UIImage> timeBar;  ///< taken from its own object on start
-    platform::Ref<platform::Object> txtExit;   ///< shown when the exit opens
-    platform::Ref<platform::Object> objExit;   ///< shown when the exit opens
-    float startingTime = 0;                    ///< survival time, seconds
+  public:
+    platform::Ref<platform::UIImage> timeBar;          ///< taken from its own object on start
+    platform::Ref<platform::Object> txtExit;           ///< shown when the exit opens
+    platform::Ref<platform::Object> objExit;           ///< shown when the exit opens
+    float startingTime = 0;                            ///< survival time, seconds
     platform::Ref<ObjectRandomizer> prefabRandomizer;  ///< which enemy template
     platform::Ref<ObjectRandomizer> spawnRandomizer;   ///< which spawn point
-    float spawnWait = 1;   ///< seconds after each spawn of a wave
+    float spawnWait = 1;                               ///< seconds after each spawn of a wave
     float startWait = 4;   ///< seconds before the first wave each time the waves start
     float waveWait = 7;    ///< seconds of pause after a wave
     float timeLeft = 0;    ///< seconds still to survive
@@ -32,7 +32,7 @@ public:
     void onFrame() override;
     static void declare(platform::Declaration<TimeManager>& d);
 
-private:
+  private:
     platform::Object* hero() const;
     void StartWaves();
     void OpenExit();

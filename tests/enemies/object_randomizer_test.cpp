@@ -17,7 +17,8 @@ struct Fixture {
         auto& r = holder.addComponent<ObjectRandomizer>();
         for (size_t i = 0; i < weights.size(); ++i) {
             items.push_back(&t->createTemplate("item" + std::to_string(i)));
-            r.objectInfos.push_back({withObjects ? Ref<Object>(items.back()) : Ref<Object>(), weights[i]});
+            r.objectInfos.push_back(
+                {withObjects ? Ref<Object>(items.back()) : Ref<Object>(), weights[i]});
         }
         return *t->instantiate(holder).getComponent<ObjectRandomizer>();  // created in play
     }
@@ -44,8 +45,8 @@ TEST(ObjectRandomizer, TheTopOfTheLineFallsBackToTheFirstEntry) {
     auto& r = f.make({5});
     Random::ScriptedDraws draw({1});
     EXPECT_EQ(r.RandomObject(), f.items[0]);
-    EXPECT_TRUE(f.t.log().contains(LogLevel::Error,
-                                   "No object has a range that contains 5. This should never happen."));
+    EXPECT_TRUE(f.t.log().contains(
+        LogLevel::Error, "No object has a range that contains 5. This should never happen."));
 }
 
 TEST(ObjectRandomizer, AllZeroWeightsBecomeOne) {
@@ -67,7 +68,8 @@ TEST(ObjectRandomizer, EmptyListAndMissingObjectsAreReported) {
     EXPECT_EQ(f.t.log().count("does not have any objects to choose from"), 2);
 
     auto& blank = f.make({1, 1}, false);
-    EXPECT_TRUE(f.t.log().contains("Element 1 in object list does not have an object reference assigned."));
+    EXPECT_TRUE(
+        f.t.log().contains("Element 1 in object list does not have an object reference assigned."));
     EXPECT_TRUE(f.t.log().contains("Element 2 in object list"));
     EXPECT_EQ(blank.RandomObject(), nullptr);
 }

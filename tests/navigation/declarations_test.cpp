@@ -18,7 +18,8 @@ TEST(Declarations, LoaderReadsEveryField) {
           &ClassInfo::of<NavigationSurface>(), &ClassInfo::of<NavMeshModifier>(),
           &ClassInfo::of<NavDebugView>()}) {
         const auto problems = checkDeclaration(*info);
-        EXPECT_TRUE(problems.empty()) << info->name << ": " << (problems.empty() ? "" : problems[0]);
+        EXPECT_TRUE(problems.empty())
+            << info->name << ": " << (problems.empty() ? "" : problems[0]);
     }
     EXPECT_EQ(ClassInfo::of<Surface2DBaker>().fields.fields.size(), 7u);
 }

@@ -6,7 +6,7 @@
 namespace testkit {
 
 class TestEngine {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
     explicit TestEngine(float frameSeconds = kFrame) : frame_(frameSeconds) {}
 
@@ -35,7 +35,7 @@ public:
     }
     void key(std::string name) { event(platform::ScriptedEvent::Kind::Key, std::move(name)); }
 
-private:
+  private:
     platform::ScriptedInput& scripted() {
         engine_.scriptedInput().active = true;
         return engine_.scriptedInput();

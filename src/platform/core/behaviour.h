@@ -33,7 +33,7 @@ ClassInfo makeClassInfo() {
     if constexpr (std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info.self = [](Component& c) -> void* { return static_cast<T*>(&c); };
-    if constexpr (requires(Declaration<T>& d) { T::declare(d); }) {
+    if constexpr (requires(Declaration<T> & d) { T::declare(d); }) {
         Declaration<T> d(info.fields, &info.methods);
         T::declare(d);
     }
@@ -49,7 +49,7 @@ const ClassInfo& ClassInfo::of() {
 
 template <class T>
 class Behaviour : public Component {
-public:
+  public:
     const ClassInfo& classInfo() const override { return ClassInfo::of<T>(); }
 };
 

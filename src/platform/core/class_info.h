@@ -76,7 +76,7 @@ struct ClassInfo {
 /// Builder used by a class's static declare().
 template <class T>
 class Declaration {
-public:
+  public:
     explicit Declaration(FieldList& fields, std::vector<MethodInfo>* methods = nullptr)
         : fields_(fields), methods_(methods) {}
 
@@ -88,8 +88,8 @@ public:
         f.type = typeid(V);
         f.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
         f.copy = [member](const void* from, void* to, const CopyContext& ctx) {
-            FieldTraits<V>::copy(static_cast<const T*>(from)->*member,
-                                 static_cast<T*>(to)->*member, ctx);
+            FieldTraits<V>::copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member,
+                                 ctx);
         };
         f.codec = FieldTraits<V>::codec();
         fields_.fields.push_back(std::move(f));
@@ -99,11 +99,12 @@ public:
     /// An invokable method: reachable by name from delayed calls and scene bindings.
     Declaration& method(std::string name, void (T::*fn)()) {
         if (methods_)
-            methods_->push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+            methods_->push_back(
+                {std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
-private:
+  private:
     FieldList& fields_;
     std::vector<MethodInfo>* methods_;
 };

@@ -4,8 +4,12 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -29,8 +33,12 @@ bool Component::isActiveAndEnabled() const {
 RoutineId Component::startRoutine(Routine routine) {
     return engine().startRoutine(*this, std::move(routine));
 }
-void Component::stopRoutine(RoutineId id) { engine().stopRoutine(*this, id); }
-void Component::stopAllRoutines() { engine().stopRoutines(*this); }
+void Component::stopRoutine(RoutineId id) {
+    engine().stopRoutine(*this, id);
+}
+void Component::stopAllRoutines() {
+    engine().stopRoutines(*this);
+}
 
 void Component::invoke(std::string_view method, float delaySeconds) {
     engine().invoke(*this, method, delaySeconds, 0, false);
@@ -38,8 +46,12 @@ void Component::invoke(std::string_view method, float delaySeconds) {
 void Component::invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
     engine().invoke(*this, method, delaySeconds, repeatSeconds, true);
 }
-void Component::cancelInvoke() { engine().cancelInvoke(*this, {}, true); }
-void Component::cancelInvoke(std::string_view method) { engine().cancelInvoke(*this, method, false); }
+void Component::cancelInvoke() {
+    engine().cancelInvoke(*this, {}, true);
+}
+void Component::cancelInvoke(std::string_view method) {
+    engine().cancelInvoke(*this, method, false);
+}
 bool Component::isInvoking(std::string_view method) const {
     return engine().isInvoking(*this, method);
 }

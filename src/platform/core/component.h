@@ -15,7 +15,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -74,7 +74,7 @@ public:
     /// When the removal takes effect, at the end of the frame.
     virtual void onRemove() {}
 
-private:
+  private:
     friend class Object;
     friend class Engine;
     Object* object_ = nullptr;

@@ -132,9 +132,13 @@ Object& Engine::createObject(std::string name, Object* parent) {
     return o;
 }
 
-Object& Engine::createTemplate(std::string name) { return makeObject(std::move(name), nullptr, true); }
+Object& Engine::createTemplate(std::string name) {
+    return makeObject(std::move(name), nullptr, true);
+}
 
-Engine::ActivationBatch::ActivationBatch(Engine& e) : engine_(e) { ++engine_.batchDepth_; }
+Engine::ActivationBatch::ActivationBatch(Engine& e) : engine_(e) {
+    ++engine_.batchDepth_;
+}
 
 Engine::ActivationBatch::~ActivationBatch() {
     if (--engine_.batchDepth_ > 0) return;
@@ -221,7 +225,9 @@ void Engine::remove(Component& component) {
     removalsPending_ = true;
 }
 
-void Engine::keepAcrossLoads(Object& object) { object.root()->keptAcrossLoads_ = true; }
+void Engine::keepAcrossLoads(Object& object) {
+    object.root()->keptAcrossLoads_ = true;
+}
 
 // ---- Look-ups ----------------------------------------------------------------------------
 

@@ -22,7 +22,7 @@ struct RoutineEntry;
 struct Invocation;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -56,13 +56,13 @@ public:
     /// Groups creations so that onCreate runs only after all of them exist (scene loads and
     /// copies use it; nested batches activate when the outermost ends).
     class ActivationBatch {
-    public:
+      public:
         explicit ActivationBatch(Engine& e);
         ~ActivationBatch();
         ActivationBatch(const ActivationBatch&) = delete;
         ActivationBatch& operator=(const ActivationBatch&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
@@ -108,7 +108,8 @@ public:
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(Component& owner, RoutineId id);
     void stopRoutines(Component& owner);
-    void invoke(Component& owner, std::string_view method, float delay, float repeat, bool repeating);
+    void invoke(Component& owner, std::string_view method, float delay, float repeat,
+                bool repeating);
     void cancelInvoke(Component& owner, std::string_view method, bool all);
     bool isInvoking(const Component& owner, std::string_view method) const;
     void componentAdded(Component& c);
@@ -116,11 +117,12 @@ public:
     void tagChanged(Object& o, const std::string& oldTag);
     void nameChanged(Object& o, const std::string& oldName);
 
-private:
+  private:
     friend class Object;
     using Index = std::unordered_map<std::string, std::vector<Object*>>;
     Object& makeObject(std::string name, Object* parent, bool isTemplate);
-    Object& cloneTree(const Object& original, Object* parent, class TreeCopy& copy, bool asTemplate);
+    Object& cloneTree(const Object& original, Object* parent, class TreeCopy& copy,
+                      bool asTemplate);
     Object& copyTree(const Object& original, Object* parent, bool asTemplate);
     void activateOrDefer(Object& root);
     void activate(Object& root);

@@ -8,7 +8,7 @@
 namespace platform {
 
 class TreeCopy : public CopyContext {
-public:
+  public:
     void addObject(const Object* from, Object* to) { objects_.push_back({from, to}); }
     void addComponent(const Component* from, Component* to) { components_.push_back({from, to}); }
     void seal() {
@@ -23,7 +23,7 @@ public:
         return components_;
     }
 
-private:
+  private:
     template <class T>
     static T* lookup(const std::vector<std::pair<const T*, T*>>& v, const T* key) {
         if (!key) return nullptr;

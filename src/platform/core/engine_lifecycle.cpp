@@ -22,7 +22,8 @@ void Engine::performRequestedLoad() {
     requestedScene_ = -1;
     SceneSource* scene = scenes_.get(index);
     if (!scene || !scene->prepare(*this)) {
-        log::error("scene " + std::to_string(index) + " could not be loaded; staying in the current scene");
+        log::error("scene " + std::to_string(index) +
+                   " could not be loaded; staying in the current scene");
         return;
     }
     for (auto& [t, m] : modules_) m->sceneUnloading(*this);
@@ -110,7 +111,8 @@ void Engine::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     auto gone = [](Component* c) { return c->removed_; };
-    for (auto* list : {&frameList_, &physicsList_, &afterFrameList_, &sceneLoadedList_, &pendingStart_})
+    for (auto* list :
+         {&frameList_, &physicsList_, &afterFrameList_, &sceneLoadedList_, &pendingStart_})
         std::erase_if(*list, gone);
     pruneRoutines();
     // Components removed one by one are deleted from their objects; removed objects go whole.

@@ -27,7 +27,7 @@ class Declaration;
 
 /// Maps the parts of a template to the parts of its copy while a copy is made.
 class CopyContext {
-public:
+  public:
     virtual ~CopyContext() = default;
     /// The copy of `original` if it lies inside the copied tree, else null.
     virtual Object* mapObject(const Object* original) const = 0;
@@ -55,7 +55,7 @@ struct Asset {
 /// Reads one value of a scene file. The scene loader implements it over its file format and
 /// reports every error with the file, object, component and field it came from.
 class DataReader {
-public:
+  public:
     virtual ~DataReader() = default;
     virtual bool readBool(bool& out) = 0;
     virtual bool readInteger(long long& out, long long min, long long max) = 0;
@@ -85,9 +85,13 @@ template <class E>
 struct EnumNames;
 
 template <class T>
-concept Record = requires(Declaration<T>& d) { T::declare(d); };
+concept Record = requires(Declaration<T>& d) {
+    T::declare(d);
+};
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 template <class V>
 struct FieldTraits;
@@ -95,8 +99,9 @@ struct FieldTraits;
 namespace detail {
 template <class V>
 FieldCodec codecOf(std::string kind) {
-    return {std::move(kind),
-            [](DataReader& r, void* field) { return FieldTraits<V>::read(r, *static_cast<V*>(field)); }};
+    return {std::move(kind), [](DataReader& r, void* field) {
+                return FieldTraits<V>::read(r, *static_cast<V*>(field));
+            }};
 }
 const FieldList& recordFields(const std::type_info& type, void (*declare)(FieldList&));
 void copyRecordFields(const FieldList& fields, const void* from, void* to, const CopyContext& ctx);
@@ -194,7 +199,9 @@ struct FieldTraits<std::vector<V>> {
             return true;
         });
     }
-    static FieldCodec codec() { return detail::codecOf<std::vector<V>>("list of " + FieldTraits<V>::codec().kind); }
+    static FieldCodec codec() {
+        return detail::codecOf<std::vector<V>>("list of " + FieldTraits<V>::codec().kind);
+    }
 };
 
 template <Record R>

@@ -12,9 +12,12 @@ LogLevel gQuietBelow = LogLevel::Info;
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -23,12 +26,19 @@ const char* prefix(LogLevel level) {
 void write(LogLevel level, std::string_view text) {
     if (level >= gQuietBelow) std::cerr << '[' << prefix(level) << "] " << text << '\n';
     if (gFile.is_open()) gFile << '[' << prefix(level) << "] " << text << std::endl;
-    for (Capture* c = gCapture; c; c = c->previous_) c->lines_.push_back({level, std::string(text)});
+    for (Capture* c = gCapture; c; c = c->previous_)
+        c->lines_.push_back({level, std::string(text)});
 }
 
-void info(std::string_view text) { write(LogLevel::Info, text); }
-void warning(std::string_view text) { write(LogLevel::Warning, text); }
-void error(std::string_view text) { write(LogLevel::Error, text); }
+void info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 bool setFile(const std::string& path) {
     if (gFile.is_open()) gFile.close();
@@ -37,12 +47,20 @@ bool setFile(const std::string& path) {
     return gFile.is_open();
 }
 
-void setQuietBelow(LogLevel level) { gQuietBelow = level; }
+void setQuietBelow(LogLevel level) {
+    gQuietBelow = level;
+}
 
-Capture::Capture() : previous_(gCapture) { gCapture = this; }
-Capture::~Capture() { gCapture = previous_; }
+Capture::Capture() : previous_(gCapture) {
+    gCapture = this;
+}
+Capture::~Capture() {
+    gCapture = previous_;
+}
 
-bool Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool Capture::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 bool Capture::contains(LogLevel level, std::string_view fragment) const {
     for (const auto& l : lines_)

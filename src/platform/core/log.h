@@ -27,7 +27,7 @@ void setQuietBelow(LogLevel level);
 
 /// While a capture is alive, every line is also recorded in it (tests read them).
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -38,7 +38,7 @@ public:
     int count(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     friend void write(LogLevel, std::string_view);
     std::vector<LogLine> lines_;
     Capture* previous_;

@@ -8,7 +8,7 @@ namespace platform {
 class Engine;
 
 class Module {
-public:
+  public:
     virtual ~Module() = default;
     /// First step of a frame: window events, touches, keys, scripted input.
     virtual void input(Engine&) {}

@@ -97,9 +97,9 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-void Object::updateActiveInHierarchy(std::vector<Object*>& turnedOn, std::vector<Object*>& turnedOff) {
-    bool now = inPlay_ && activeSelf_ &&
-               (!parent_ || parent_->activeInHierarchy_);
+void Object::updateActiveInHierarchy(std::vector<Object*>& turnedOn,
+                                     std::vector<Object*>& turnedOff) {
+    bool now = inPlay_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
         (now ? turnedOn : turnedOff).push_back(this);

@@ -13,7 +13,7 @@
 namespace platform {
 
 class Object : public Tracked {
-public:
+  public:
     Object(Engine& engine, std::string name, bool isTemplate);
     ~Object() override;
 
@@ -73,7 +73,7 @@ public:
         for (size_t i = 0; i < components_.size(); ++i) f(*components_[i]);
     }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     void updateActiveInHierarchy(std::vector<Object*>& turnedOn, std::vector<Object*>& turnedOff);
@@ -193,7 +193,7 @@ struct FieldTraits<TemplateRef> {
 };
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldTraits<Ref<T>> {
     static void copy(const Ref<T>& from, Ref<T>& to, const CopyContext& ctx) {
         Component* mapped = ctx.mapComponent(from.get());
@@ -207,7 +207,7 @@ struct FieldTraits<Ref<T>> {
     }
     static FieldCodec codec() { return detail::codecOf<Ref<T>>("component reference"); }
 
-private:
+  private:
     static bool isA(const Component& x) {
         const Component* p = &x;  // through a pointer: g++ warns on a reference's null test
         return dynamic_cast<const T*>(p) != nullptr;

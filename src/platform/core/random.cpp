@@ -25,7 +25,9 @@ void seed(std::uint64_t s) {
     gEngine.seed(s);
 }
 
-std::uint64_t currentSeed() { return gSeed; }
+std::uint64_t currentSeed() {
+    return gSeed;
+}
 
 float range(float a, float b) {
     if (b <= a) return a;

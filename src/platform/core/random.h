@@ -15,7 +15,7 @@ int range(int a, int b);
 /// For tests: while alive, float draws follow the given fractions of their range (0 gives a,
 /// 1 gives b), in order; after the last one the generator takes over again.
 class ScriptedDraws {
-public:
+  public:
     explicit ScriptedDraws(std::vector<float> fractions);
     ~ScriptedDraws();
     ScriptedDraws(const ScriptedDraws&) = delete;

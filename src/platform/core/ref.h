@@ -9,27 +9,26 @@ struct LifeToken {};
 
 /// Base of everything a Ref can point to. The token dies with the thing.
 class Tracked {
-public:
+  public:
     Tracked() : life_(std::make_shared<LifeToken>()) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() = default;
     std::weak_ptr<LifeToken> lifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: empty reference
     Ref(T* p) : ptr_(p), life_(p ? p->lifeToken() : std::weak_ptr<LifeToken>{}) {}  // NOLINT
-    Ref(T& p) : Ref(&p) {}  // NOLINT
+    Ref(T& p) : Ref(&p) {}                                                          // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT
 
     /// The target, or null once it has been removed (or was never set).
     T* get() const { return life_.expired() ? nullptr : ptr_; }
@@ -42,7 +41,7 @@ public:
     bool wasSet() const { return ptr_ != nullptr; }
     void reset() { *this = Ref(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<LifeToken> life_;
 };

@@ -15,7 +15,7 @@
 namespace platform {
 
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& instance();
     /// Registers under the class's readable name (without namespace). A second class under
     /// the same name is a logged error and keeps the first.
@@ -28,7 +28,7 @@ public:
         Registrar() { ComponentRegistry::instance().add(ClassInfo::of<T>()); }
     };
 
-private:
+  private:
     std::map<std::string, const ClassInfo*, std::less<>> classes_;
 };
 
@@ -36,8 +36,8 @@ private:
 
 #define QUIVER_REGISTER_COMPONENT_JOIN2(a, b) a##b
 #define QUIVER_REGISTER_COMPONENT_JOIN(a, b) QUIVER_REGISTER_COMPONENT_JOIN2(a, b)
-#define QUIVER_REGISTER_COMPONENT(Class)                                               \
-    namespace {                                                                        \
+#define QUIVER_REGISTER_COMPONENT(Class)                                                  \
+    namespace {                                                                           \
     const ::platform::ComponentRegistry::Registrar<Class> QUIVER_REGISTER_COMPONENT_JOIN( \
-        quiverRegistrar_, __LINE__);                                                   \
+        quiverRegistrar_, __LINE__);                                                      \
     }

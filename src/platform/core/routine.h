@@ -24,13 +24,13 @@ enum class WaitKind { None, Seconds, Frame, PhysicsStep, Done };
 /// Shared by a started routine and the nested routines it awaits.
 struct RoutineState {
     WaitKind kind = WaitKind::None;
-    double wakeTime = 0;              ///< game time at which a Seconds wait ends
-    std::coroutine_handle<> resume;   ///< the innermost suspended frame
+    double wakeTime = 0;             ///< game time at which a Seconds wait ends
+    std::coroutine_handle<> resume;  ///< the innermost suspended frame
     Engine* engine = nullptr;
 };
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> parent;
@@ -87,7 +87,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};

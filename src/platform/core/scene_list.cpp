@@ -19,7 +19,9 @@ void SceneList::setMissing(int index, std::string name) {
     scenes_[index] = {std::move(name), nullptr};
 }
 
-bool SceneList::has(int index) const { return get(index) != nullptr; }
+bool SceneList::has(int index) const {
+    return get(index) != nullptr;
+}
 
 SceneSource* SceneList::get(int index) const {
     return index >= 0 && index < size() ? scenes_[index].scene.get() : nullptr;

@@ -10,7 +10,7 @@ namespace platform {
 class Engine;
 
 class SceneSource {
-public:
+  public:
     virtual ~SceneSource() = default;
     virtual std::string name() const = 0;
     /// Reads and checks the scene, logging every error. False keeps the current scene.
@@ -21,19 +21,19 @@ public:
 
 /// A scene made by a function, for tests and built-in scenes.
 class CodeScene : public SceneSource {
-public:
+  public:
     CodeScene(std::string name, std::function<void(Engine&)> build)
         : name_(std::move(name)), build_(std::move(build)) {}
     std::string name() const override { return name_; }
     void build(Engine& e) override { build_(e); }
 
-private:
+  private:
     std::string name_;
     std::function<void(Engine&)> build_;
 };
 
 class SceneList {
-public:
+  public:
     void set(int index, std::unique_ptr<SceneSource> scene);
     void set(int index, std::string name, std::function<void(Engine&)> build);
     /// An index in the list whose scene does not exist (yet).
@@ -43,7 +43,7 @@ public:
     int size() const { return static_cast<int>(scenes_.size()); }
     std::string nameOf(int index) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         std::unique_ptr<SceneSource> scene;

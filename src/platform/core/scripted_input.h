@@ -15,9 +15,9 @@ struct ScriptedEvent {
 };
 
 struct ScriptedInput {
-    bool active = false;    ///< a script or test has taken over the controls
-    Vec2 move;              ///< move joystick, each axis in [-1, 1]
-    Vec2 aim;               ///< aim joystick, each axis in [-1, 1]
+    bool active = false;  ///< a script or test has taken over the controls
+    Vec2 move;            ///< move joystick, each axis in [-1, 1]
+    Vec2 aim;             ///< aim joystick, each axis in [-1, 1]
     bool attackDown = false;
     std::vector<ScriptedEvent> events;  ///< taken (and cleared) by the input module each frame
 };

@@ -11,8 +11,8 @@ struct Time {
     float unscaledDeltaTime = 0;   ///< this frame's real seconds
     float fixedDeltaTime = 0.02f;  ///< physics step, seconds
     float timeScale = 1;           ///< 0 pauses game time, physics, routines and delayed calls
-    float maximumDeltaTime = 1.0f / 3; ///< a longer frame counts as this much game time
-    int targetFrameRate = 60;      ///< frames per second the window aims for
+    float maximumDeltaTime = 1.0f / 3;  ///< a longer frame counts as this much game time
+    int targetFrameRate = 60;           ///< frames per second the window aims for
     std::uint64_t frameCount = 0;
     std::uint64_t physicsStepCount = 0;
     bool inPhysicsStep = false;

@@ -4,7 +4,9 @@
 
 namespace platform {
 namespace {
-float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 }  // namespace
 
 void Transform::setLocalPosition(Vec3 p) {

@@ -9,7 +9,7 @@ namespace platform {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
     Object& object() const { return owner_; }
@@ -46,7 +46,7 @@ public:
     /// Bumped on every change of this transform's own values (not its parents').
     std::uint32_t changeStamp() const { return changeStamp_; }
 
-private:
+  private:
     Object& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};

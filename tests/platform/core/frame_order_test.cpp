@@ -11,10 +11,12 @@ using namespace platform;
 namespace {
 
 std::vector<std::string>* gCalls = nullptr;
-void record(const std::string& s) { gCalls->push_back(s); }
+void record(const std::string& s) {
+    gCalls->push_back(s);
+}
 
 class RecordingModule : public Module {
-public:
+  public:
     void input(Engine&) override { record("input"); }
     void physicsStep(Engine&, float) override { record("physics module step"); }
     void navigation(Engine&, float) override { record("navigation"); }
@@ -24,7 +26,7 @@ public:
 };
 
 class Recorder : public Behaviour<Recorder> {
-public:
+  public:
     std::string label = "r";
     void onCreate() override { record(label + " create"); }
     void onEnable() override { record(label + " enable"); }
@@ -53,10 +55,8 @@ public:
 };
 
 class RoutineUser : public Behaviour<RoutineUser> {
-public:
-    void onFirstFrame() override {
-        startRoutine(WaitEachKind());
-    }
+  public:
+    void onFirstFrame() override { startRoutine(WaitEachKind()); }
     Routine WaitEachKind() {
         for (;;) {
             co_await WaitPhysicsStep{};
@@ -68,7 +68,7 @@ public:
 };
 
 class FrameOrderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCalls = &calls; }
     void TearDown() override { gCalls = nullptr; }
     std::vector<std::string> calls;
@@ -94,10 +94,14 @@ TEST_F(FrameOrderTest, OneLongFrameInOrder) {
         "physics module step",  // a has not started: its physics steps begin next frame
         "physics module step",
         "a first frame",
-        "a frame", "r create", "r enable",  // the copy is created during a's frame...
+        "a frame",
+        "r create",
+        "r enable",  // the copy is created during a's frame...
         "navigation",
-        "a after frame",                    // ...but gets no frame step before it started
-        "animation", "draw", "end of frame"};
+        "a after frame",  // ...but gets no frame step before it started
+        "animation",
+        "draw",
+        "end of frame"};
     EXPECT_EQ(calls, firstFrame);
 
     calls.clear();
@@ -126,12 +130,26 @@ TEST_F(FrameOrderTest, RoutinesWaitForTheirStep) {
     t.step(3);
     // Frame 1 starts the routine after its physics step; frame 2's step wakes it; the frame
     // wait it then begins ends in frame 3's routine step.
-    std::vector<std::string> expected{
-        "input", "physics module step", "navigation", "animation", "draw", "end of frame",
-        "input", "physics module step", "routine after physics step",
-        "navigation", "animation", "draw", "end of frame",
-        "input", "physics module step", "routine after frame",
-        "navigation", "animation", "draw", "end of frame"};
+    std::vector<std::string> expected{"input",
+                                      "physics module step",
+                                      "navigation",
+                                      "animation",
+                                      "draw",
+                                      "end of frame",
+                                      "input",
+                                      "physics module step",
+                                      "routine after physics step",
+                                      "navigation",
+                                      "animation",
+                                      "draw",
+                                      "end of frame",
+                                      "input",
+                                      "physics module step",
+                                      "routine after frame",
+                                      "navigation",
+                                      "animation",
+                                      "draw",
+                                      "end of frame"};
     EXPECT_EQ(calls, expected);
 }
 

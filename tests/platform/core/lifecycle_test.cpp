@@ -13,7 +13,7 @@ struct Counts {
 };
 
 class Counter : public Behaviour<Counter> {
-public:
+  public:
     Counts c;
     void onCreate() override { ++c.create; }
     void onEnable() override { ++c.enable; }
@@ -97,7 +97,8 @@ TEST(Lifecycle, SceneLoadKeepsSurvivorsAndAnnouncesToAll) {
         e.keepAcrossLoads(h);
         e.createObject("rock").addComponent<Counter>();
     });
-    t->scenes().set(1, "second", [&](Engine& e) { fresh = &e.createObject("gate").addComponent<Counter>(); });
+    t->scenes().set(1, "second",
+                    [&](Engine& e) { fresh = &e.createObject("gate").addComponent<Counter>(); });
     t->scenes().setMissing(2, "later");
 
     t->loadScene(0);

@@ -8,7 +8,7 @@ using namespace platform;
 namespace {
 
 class Sequencer : public Behaviour<Sequencer> {
-public:
+  public:
     std::vector<double> stamps;
     int fired = 0;
     bool stopSelf = false;

@@ -10,11 +10,13 @@ namespace {
 struct Entry {
     Ref<Object> target;
     float weight = 1;
-    static void declare(Declaration<Entry>& d) { d.field("target", &Entry::target).field("weight", &Entry::weight); }
+    static void declare(Declaration<Entry>& d) {
+        d.field("target", &Entry::target).field("weight", &Entry::weight);
+    }
 };
 
 class Linker : public Behaviour<Linker> {
-public:
+  public:
     Ref<Object> other;
     Ref<Linker> peer;
     std::vector<Entry> entries;

@@ -64,8 +64,8 @@ TEST_F(Agents, CrowdOfCheapAvoidanceFlowsAroundEachOther) {
     makeBlock({0, 0}, {1, 4}, &surface.object());
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 24; ++i) {
-        NavMeshAgent& a = makeAgent({-5 + 0.5f * static_cast<float>(i % 4),
-                                     -2.5f + 0.9f * static_cast<float>(i / 4)});
+        NavMeshAgent& a = makeAgent(
+            {-5 + 0.5f * static_cast<float>(i % 4), -2.5f + 0.9f * static_cast<float>(i / 4)});
         a.avoidanceQuality = platform::AvoidanceQuality::Low;
         a.setDestination({4, 0, 0});
         agents.push_back(&a);
