@@ -172,6 +172,8 @@ hero = O("Hero", [
       ButtonkAttack=H + "/ButtonAttack", playerHUD=H, hitSound="effects/HitSound",
       FireElem="allies/FireElemental"),
     C("LoadScene", playerAttack=HERO, playerMovement=HERO, playerDamage=HERO),
+    C("BossDamage", txtLife=H + "/Life", playerHUD=H, PanelOver=H + "/GameOver",
+      JoystickMove=H + "/JoystickMove", JoystickAttack=H + "/JoystickAttack"),
     C("PositionRendererSorter")], [
     O("CrossHair", transform=at(0, 0.4)),
     O("FirePoint", transform=at(0, 0.4), children=[
