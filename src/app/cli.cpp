@@ -122,6 +122,7 @@ constexpr std::array kOptions = {
     OptionSpec{"--log", true, applyPath<&Options::log>},
     OptionSpec{"--check", false, applyFlag<&Options::check>},
     OptionSpec{"--nav-debug", false, applyFlag<&Options::navDebug>},
+    OptionSpec{"--draw", false, applyFlag<&Options::draw>},
     OptionSpec{"--help", false, applyFlag<&Options::help>},
     OptionSpec{"-h", false, applyFlag<&Options::help>},
 };
@@ -184,6 +185,7 @@ std::string usageText() {
            "  --log FILE           also write the log to FILE\n"
            "  --check              run the checks and quit\n"
            "  --nav-debug          draw the navigation mesh and agents' paths\n"
+           "  --draw               draw every frame, also headless\n"
            "  -h, --help           show this help and quit\n"
            "Options taking a value also accept --option=value.\n";
 }

@@ -20,6 +20,7 @@ struct Options {
     std::string log;                    ///< --log FILE: also write the log here
     bool check = false;                 ///< --check
     bool navDebug = false;              ///< --nav-debug: draw the navigation mesh and paths
+    bool draw = false;                  ///< --draw: draw every frame even when headless
     bool help = false;                  ///< --help / -h
 };
 

@@ -74,8 +74,9 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
     auto renderer = RenderModule::create(render, error);
     if (!renderer) return false;
     RenderModule& drawing = engine.addModule(std::move(renderer));
+    // Headless frames are drawn only when asked: a screenshot draws its one frame itself.
+    drawing.setDrawing(!options.headless || options.draw);
     if (options.navDebug) showNavDebugView(engine);
-    (void)drawing;
     return true;
 }
 
@@ -88,6 +89,11 @@ void rememberWindow(platform::Engine& engine) {
     if (size.x < 1 || size.y < 1) return;
     engine.prefs().setInt("WindowWidth", static_cast<int>(size.x));
     engine.prefs().setInt("WindowHeight", static_cast<int>(size.y));
+}
+
+bool drawsEveryFrame(const platform::Engine& engine) {
+    auto* render = engine.module<platform::RenderModule>();
+    return render && render->drawing();
 }
 
 bool saveScreenshot(platform::Engine& engine, const std::string& path) {

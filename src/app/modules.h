@@ -19,6 +19,9 @@ void addAssetLoaders(platform::AssetStore& assets);
 /// Stores the window's size so the next start opens it the same.
 void rememberWindow(platform::Engine& engine);
 
+/// Whether each frame is drawn (a window, or --draw); headless runs draw only screenshots.
+bool drawsEveryFrame(const platform::Engine& engine);
+
 /// Saves a screenshot of the last drawn frame; false with a logged error if it can't.
 bool saveScreenshot(platform::Engine& engine, const std::string& path);
 

@@ -190,6 +190,10 @@ const Camera* RenderModule::findCamera(Engine& engine) {
 }
 
 void RenderModule::draw(Engine& engine) {
+    if (!drawing_) {
+        lastEngine_ = &engine;
+        return;
+    }
     drawFrame(engine);
     if (window_->window) SDL_RenderPresent(window_->renderer);
     painter_->endFrame();
@@ -208,7 +212,6 @@ void RenderModule::drawFrame(Engine& engine) {
     drawWorld();
     painter_->endWorld();
     drawScreenLayers();
-    drawnOnce_ = true;
 }
 
 void RenderModule::drawWorld() {
@@ -257,7 +260,7 @@ Vec2 RenderModule::windowToLogical(Vec2 windowPixel) const {
 
 Image RenderModule::capture() {
     Image shot;
-    if (!drawnOnce_ || !lastEngine_) return shot;
+    if (!lastEngine_) return shot;
     // A window's back buffer is undefined after presenting, so draw the frame again.
     drawFrame(*lastEngine_);
     int w = 0, h = 0;
@@ -276,7 +279,7 @@ Image RenderModule::capture() {
 }
 
 bool RenderModule::screenshot(const std::filesystem::path& png) {
-    if (!drawnOnce_) {
+    if (!lastEngine_) {
         log::error("cannot save \"" + png.string() + "\": nothing is drawn yet");
         return false;
     }

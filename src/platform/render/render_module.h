@@ -73,6 +73,10 @@ class RenderModule : public Module {
     /// empty image if nothing was drawn yet.
     Image capture();
     bool headless() const { return headless_; }
+    /// Off: frames skip drawing (fast headless runs); a screenshot or capture still draws
+    /// the current state once.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
 
     // ---- Module hooks ------------------------------------------------------------------
     void draw(Engine& engine) override;
@@ -104,7 +108,7 @@ class RenderModule : public Module {
     Canvas canvas_;
     bool headless_;
     bool attachedExisting_ = false;
-    bool drawnOnce_ = false;
+    bool drawing_ = true;
     CameraView view_;
     Ref<Camera> camera_;
     Engine* lastEngine_ = nullptr;

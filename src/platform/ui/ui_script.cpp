@@ -44,15 +44,16 @@ void UIModule::applyScript() {
             }
         }
     }
-    if (script.attackDown != scriptAttackDown_) {
-        scriptAttackDown_ = script.attackDown;
-        if (scriptAttackDown_) {
-            scriptAttack_ = shortcutButton(ButtonShortcut::Attack);
-            if (scriptAttack_) scriptAttack_->press(kSourceScript);
-        } else if (scriptAttack_) {
-            scriptAttack_->release(kSourceScript, true);
-            scriptAttack_.reset();
-        }
+    if (!script.attackDown && scriptAttackDown_ && scriptAttack_) {
+        scriptAttack_->release(kSourceScript, true);
+        scriptAttack_.reset();
+    }
+    scriptAttackDown_ = script.attackDown;
+    // A held attack waits for its button: a script may hold it before the hero's interface
+    // exists, and a new run brings a new button.
+    if (scriptAttackDown_ && !scriptAttack_) {
+        scriptAttack_ = shortcutButton(ButtonShortcut::Attack);
+        if (scriptAttack_) scriptAttack_->press(kSourceScript);
     }
 }
 

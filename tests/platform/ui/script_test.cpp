@@ -53,6 +53,26 @@ TEST_F(ScriptTest, SticksAndAttackFollowTheScript) {
     EXPECT_EQ(moveStick->Direction(), Vec2{});
 }
 
+// A script may hold attack from its first line, before the hero's interface exists, and a
+// new run brings a new attack button: the hold reaches whichever button shows up.
+TEST_F(ScriptTest, AttackHeldBeforeItsButtonExistsPressesItWhenItAppears) {
+    attack->object().setActive(false);
+    t->scriptedInput().attackDown = true;
+    t.step();
+    EXPECT_FALSE(attack->pressed());
+
+    attack->object().setActive(true);
+    t.step();
+    EXPECT_TRUE(attack->pressed()) << "the hold is kept, not dropped";
+
+    Button& next = place("NextRunAttack", 1000, 150, 100, 100).addComponent<Button>();
+    next.shortcut = ButtonShortcut::Attack;
+    t->remove(attack->object());
+    t.step();
+    t.step();
+    EXPECT_TRUE(next.pressed()) << "a new button takes over the hold";
+}
+
 TEST_F(ScriptTest, EventsClickSlideAndPressKeys) {
     auto& pause = *play;
     pause.shortcut = ButtonShortcut::Pause;
