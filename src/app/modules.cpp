@@ -57,7 +57,9 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
 
     // The order here is the order of module calls within each step of a frame: input is
     // read before physics, drawing of the world before the interface's screen layers.
-    engine.addModule(std::make_unique<UIModule>(engine));
+    auto& ui = engine.addModule(std::make_unique<UIModule>(engine));
+    // The game hears focus changes too: it pauses when the player looks away.
+    ui.setFocusHandler([&engine](bool focused) { engine.announceFocus(focused); });
     auto& physics = engine.addModule(std::make_unique<PhysicsWorld>());
     physics.loadLayers(engine.assets().root() / "physics_layers.json");
     engine.addModule(std::make_unique<NavigationWorld>(engine));

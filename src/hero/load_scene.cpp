@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hero/end_run.h"
 #include "hero/player_attack.h"
 #include "hero/player_movement.h"
 #include "hero/progress_keys.h"
@@ -40,7 +41,7 @@ void LoadScene::onDisable() {
 void LoadScene::onSceneLoaded(int sceneIndex) {
     log::info("OnSceneLoaded: " + std::to_string(sceneIndex));
     if (removesHero(sceneIndex)) {
-        engine().remove(object());
+        EndTheRun(engine());
         return;
     }
     const PreferenceStore& prefs = engine().prefs();

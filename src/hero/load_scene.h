@@ -2,7 +2,8 @@
 // Scene entry of the hero. After every scene load it applies the stored fire interval, speed
 // and damage (which is when a shop purchase takes effect) and puts the hero at the level's
 // start: (0, -4, 0) in scenes 6, 11 and 16, the origin elsewhere. Loading the main menu (0)
-// or scene 17 removes the hero instead. The load of the hero's own first scene counts too.
+// or scene 17 ends the run instead (the hero with all it carries, see end_run.h). The load of the
+// hero's own first scene counts too.
 #include "platform/core/behaviour.h"
 
 class PlayerAttack;

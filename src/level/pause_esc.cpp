@@ -23,7 +23,19 @@ bool PauseEsc::isControl() const {
     return ProgressKeys::IsJoystickMode(engine().prefs());
 }
 
+bool PauseEsc::heroInPlay() const {
+    // After the last hit point the hero is gone and the game-over panel owns the screen.
+    const Object* hero = engine().findWithTag("Player");
+    return hero && !hero->removalRequested();
+}
+
+void PauseEsc::onApplicationFocus(bool focused) {
+    // Coming back leaves the game paused until the player resumes.
+    if (!focused && !paused) Pause();
+}
+
 void PauseEsc::Pause() {
+    if (!paused && !heroInPlay()) return;
     if (paused) {
         engine().setTimeScale(1);
         paused = false;

@@ -1,5 +1,6 @@
 #include "level/player_menu.h"
 
+#include "hero/end_run.h"
 #include "level/links.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -27,10 +28,13 @@ void PlayerMenu::HowToPlay() {
     engine().loadScene(1);
 }
 void PlayerMenu::GameMenu() {
+    // The main menu is never part of a run: leaving for it ends the one in play.
+    EndTheRun(engine());
     engine().loadScene(0);
 }
 void PlayerMenu::RestartGame() {
     engine().loadScene(2);
+    EndTheRun(engine());
     engine().remove(object());
 }
 void PlayerMenu::ExitGame() {

@@ -6,8 +6,9 @@ class PlayerMenu : public platform::Behaviour<PlayerMenu> {
   public:
     void StartGame();
     void HowToPlay();
+    /// Ends the run in play, if any (end_run.h), and loads the main menu.
     void GameMenu();
-    /// Loads scene 2 and removes the object that carries this component.
+    /// Loads scene 2, ends the run in play and removes the object that carries this component.
     void RestartGame();
     void ExitGame();
     void YouTube();

@@ -98,6 +98,7 @@ TEST(PauseEsc, PauseHidesTheControlsAndResumeShowsTheSavedMode) {
     for (bool joystick : {false, true}) {
         testkit::TestEngine t;
         t->prefs().setString("Control", joystick ? "true" : "false");
+        t->createObject("Hero").setTag("Player");
         Object& move = t->createObject("Move");
         Object& aim = t->createObject("Aim");
         Object& button = t->createObject("Attack");

@@ -93,7 +93,7 @@ write("allies/FireElemental", O("FireElemental", [
 # to show the game-over panel; the panel's buttons then remove the whole run.
 H = "Run/HUD"
 MENU = "Run"
-leave_run = [bind(MENU, "PlayerMenu", "RestartGame"), bind(MENU, "PlayerMenu", "GameMenu")]
+leave_run = [bind(MENU, "PlayerMenu", "GameMenu")]  # it ends the run as it leaves
 
 def panel(name, title, buttons, hint=None):
     kids = [text("Title", title, 56, r=rect([0.5, 0.5], [0.5, 1], [0, -70], [760, 80]))]
@@ -148,7 +148,7 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
                [bind(MENU, "PlayerMenu", "RestartGame")], color="#2f6b3a"),
         button("GameOverMenu", "Menu", rect([0.5, 0.5], [0.5, 0.5], [0, 210], [360, 80]),
                leave_run)], hint="GameOverHint"),
-])
+], tag="HUD")  # the pickups find the labels through this tag
 HERO = "Run/Hero"
 hero = O("Hero", [
     C("SetStats", playerHUD=H),  # before Unit: a new hero starts with 3 lives and 0 coins

@@ -73,6 +73,9 @@ class Component : public Tracked {
     virtual void onSceneLoaded(int /*sceneIndex*/) {}
     /// When the removal takes effect, at the end of the frame.
     virtual void onRemove() {}
+    /// The game's window lost (false) or got back (true) the focus, or the app went to the
+    /// background and came back. Told to created, enabled components of active objects.
+    virtual void onApplicationFocus(bool /*focused*/) {}
 
   private:
     friend class Object;

@@ -225,6 +225,17 @@ void Engine::remove(Component& component) {
     removalsPending_ = true;
 }
 
+void Engine::announceFocus(bool focused) {
+    std::vector<Ref<Component>> told;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_)
+            for (const auto& c : o->components_)
+                if (c->created_ && !c->removed_) told.emplace_back(c.get());
+    for (const Ref<Component>& ref : told)
+        if (Component* c = ref.get(); c && !c->removed_ && c->isActiveAndEnabled())
+            c->onApplicationFocus(focused);
+}
+
 void Engine::keepAcrossLoads(Object& object) {
     object.root()->keptAcrossLoads_ = true;
 }

@@ -94,6 +94,10 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
     /// Opens a web address in the system browser (never through a shell).
     bool openUrl(const std::string& url);
+    /// Tells every component in play that the window lost or got back the focus
+    /// (onApplicationFocus). The input module calls it; components may change the scene
+    /// from their handler, and ones created meanwhile are not told.
+    void announceFocus(bool focused);
 
     // ---- Modules and services ------------------------------------------------------------
     template <class M>

@@ -40,6 +40,8 @@ class Object : public Tracked {
     bool isTemplate() const { return isTemplate_; }
     /// Set when a removal of this object has been requested (it takes effect at frame end).
     bool removalRequested() const { return removalRequested_; }
+    /// Set on a root marked to stay in play across scene loads (Engine::keepAcrossLoads).
+    bool keptAcrossLoads() const { return keptAcrossLoads_; }
     std::uint64_t serial() const { return serial_; }
 
     Object* parent() const { return parent_; }
