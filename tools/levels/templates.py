@@ -183,7 +183,7 @@ hero = O("Hero", [
 
 # A run begins with the start values: the same reset the menu makes, so that a level
 # started directly on a fresh install plays like one reached from the menu.
-write("Hero", O("Run", [C("FuckingTrash"), C("PlayerMenu")], [hero, hud]))
+write("Hero", O("Run", [C("FuckingTrash"), C("PlayerMenu"), C("RunRecord", hero=HERO)], [hero, hud]))
 
 # ---- the sand arena: floor tiles and the walls around the view ----
 rng = random.Random(7)

@@ -1,0 +1,204 @@
+# The forest: its enemies, the slowing bush, the floor, the four forest arenas (scenes 12-15)
+# and the end of the run (scene 17). Writes into both templates/ and scenes/.
+import os, random, sys
+sys.path.insert(0, os.path.dirname(__file__))
+from fmt import scene, template
+from kit import C, O, T, at, rect, bind, text, button
+
+OUT = sys.argv[1]
+
+def write_template(name, obj):
+    path = os.path.join(OUT, "templates", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(template(obj))
+
+def write_scene(name, objects):
+    with open(os.path.join(OUT, "scenes", name + ".json"), "w") as f:
+        f.write(scene(objects))
+
+GOLD, CREAM, LEAF, BARK = "#ffd24a", "#fff4d6", "#7cc653", "#4d301d"
+
+# ---------------------------------------------------------------- templates
+# Thick ground that slows the hero for its 6 s; enemies leave it where they fall.
+write_template("hazards/Bush", O("Bush", [
+    C("SpriteRenderer", sprite="hazards/bush_0", sortingLayer="Ground", sortingOrder=5),
+    C("BoxCollider2D", isTrigger=True, size=[0.9, 0.7], offset=[0, 0]),
+    C("BushDebuff")], layer="Trap"))
+
+# Forest enemies: three or four hit points, each with its own pace and look.
+def enemy(name, anim, sprite, hp, speed, box):
+    write_template("enemies/" + name, O(name, [
+        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+        C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
+        C("UnitEnemy", currentHP=hp),
+        C("NavMeshAgent", speed=speed, acceleration=10, stoppingDistance=0, radius=0.3,
+          height=0.5, avoidanceQuality="Low"),
+        C("SpriteRenderer", sprite=sprite),
+        C("Animator", controller=anim),
+        C("AudioSource", volume=0.7),
+        # The drop table is the level's; the bush is what a forest enemy may leave.
+        C("MobManager", anyTrap="hazards/Bush", dropRandomizer=None, clipDead="enemy_death",
+          SoundDead=name),
+        C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
+
+enemy("Wolf", "wolf", "enemies_forest/wolf_walk_0", 3, 1.9, [0.8, 0.5])
+enemy("Spider", "spider", "enemies_forest/spider_walk_0", 3, 1.3, [0.75, 0.5])
+enemy("Shroom", "shroom", "enemies_forest/shroom_walk_0", 4, 0.9, [0.6, 0.65])
+
+rng = random.Random(12)
+tiles = []
+for yi in range(12):
+    for xi in range(22):
+        v = rng.choices([0, 1, 2], [6, 2, 1])[0]
+        tiles.append(O(f"T{xi}_{yi}", [C("SpriteRenderer", sprite=f"forest/ground_{v}", color="#9dbb92",
+                                             sortingLayer="Background")],
+                       transform=at(xi - 10.5, yi - 5.5)))
+write_template("arena/ForestFloor", O("ForestFloor", children=tiles))
+
+# ---------------------------------------------------------------- the forest arenas
+def tree(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="forest/tree_0"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("CircleCollider2D", radius=0.35, offset=[0, 0.25])], transform=at(x, y),
+             layer="Obstacle")
+
+def stump(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="forest/stump_0"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("CircleCollider2D", radius=0.35, offset=[0, 0.2])], transform=at(x, y),
+             layer="Obstacle")
+
+def rock(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="forest/rock_0"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15])], transform=at(x, y),
+             layer="Obstacle")
+
+def bush(name, x, y):
+    return T("hazards/Bush", name, transform=at(x, y))
+
+SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
+          ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
+          ("South", 0, -5.2)]
+DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5)]
+
+def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
+    return O("LevelUI", [C("UIRoot")], [
+        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
+        text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
+        O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#2a1a0ecc")], [
+            O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
+                           C("UIImage", color=LEAF, fillAmount=1, fillMethod="Horizontal"),
+                           C("TimeManager", txtExit="LevelUI/ExitText", objExit="Exit",
+                             startingTime=time, prefabRandomizer="Waves",
+                             spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
+                             startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
+                             maxRng=waves[1] + 1, isMerchant=merchant is not None,
+                             Merchant=merchant)])]),
+        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 60], [760, 48]), C("UIImage", color="#0b0f1c99")],
+          [text("Text", "LevelCleared", 32, GOLD)], active=False)])
+
+def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3, merchant=None,
+          extra=()):
+    kinds = [k for k, _ in mix]
+    write_scene(file, [
+        O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#173d20")]),
+        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
+        O("Level", [C("FPSManager")]),
+        T("arena/ForestFloor", "Floor"),
+        T("arena/Walls", "Walls"),
+        O("Obstacles", children=obstacles),
+        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
+                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
+                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
+        O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
+            {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
+          [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
+        O("Waves", [C("ObjectRandomizer", objectInfos=[
+            {"obj": "Prototypes/" + k, "weighting": w} for k, w in mix])]),
+        O("Drops", [C("ObjectRandomizer", objectInfos=[
+            {"obj": "Prototypes/" + k, "weighting": w} for k, w in DROPS])]),
+        # What the waves and drops copy. Kept inactive: only their copies play.
+        O("Prototypes", active=False, children=[
+            *[T("enemies/" + k, overrides=[{"type": "MobManager", "fields": {"dropRandomizer": "Drops"}}])
+              for k in kinds],
+            *[T("pickups/" + k) for k, _ in DROPS]]),
+        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
+                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
+                     color="#c58cff", size=0.12),
+                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
+                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
+        *extra,
+        level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant),
+    ])
+
+# A clearing with a few trees; bushes at the edges of the hero's first steps.
+arena("forest1", 55, (6, 9), [("Wolf", 2), ("Spider", 3)], [
+    tree("Tree1", -5.6, 2.2), tree("Tree2", 6.0, -2.6), tree("Tree3", -7.8, -2.8),
+    stump("Stump1", 4.4, 2.4), rock("Rock1", -3.6, -3.2), tree("Tree4", 7.6, 1.4),
+    bush("Bush1", -2.2, 1.2), bush("Bush2", 2.6, -1.4)], spawn_wait=0.5, wave_wait=3.5)
+
+arena("forest2", 60, (7, 10), [("Wolf", 3), ("Spider", 2), ("Shroom", 1.5)], [
+    tree("Tree1", -3.4, 2.6), tree("Tree2", 3.6, -2.9), tree("Tree3", -6.6, -3.4),
+    tree("Tree4", 6.8, 2.9), stump("Stump1", -5.8, 0.6), stump("Stump2", 5.6, -0.8),
+    rock("Rock1", -2.6, -2.0), rock("Rock2", 2.4, 1.8),
+    bush("Bush1", 0, 2.2), bush("Bush2", -4.4, -1.2), bush("Bush3", 4.6, 0.6)],
+    spawn_wait=0.45, wave_wait=3.3)
+
+# Two rows of trees split the clearing into three lanes, open at the top and the bottom.
+def tree_row(prefix, x, y0, y1):
+    n = int(round((y1 - y0) / 1.1)) + 1
+    return [tree(f"{prefix}{i}", x, y0 + i * 1.1) for i in range(n)]
+
+arena("forest3", 65, (8, 11), [("Wolf", 3), ("Spider", 3), ("Shroom", 2)], [
+    *tree_row("WestRow", -3.6, -3.2, 1.2), *tree_row("EastRow", 3.6, -1.8, 2.6),
+    stump("Stump1", -7.0, 2.8), stump("Stump2", 7.2, -3.4), rock("Rock1", -7.4, -2.6),
+    rock("Rock2", 7.0, 1.2), bush("Bush1", 0, 0.8), bush("Bush2", -6.2, 0),
+    bush("Bush3", 6.2, -1.2), bush("Bush4", 0, -3.0)], spawn_wait=0.4, wave_wait=3.1)
+
+# A grove of trees around the middle with gaps to the corners; the merchant comes after.
+grove = [(-2.4, 2.2), (2.4, 2.2), (-3.2, 0.6), (3.2, 0.6), (-3.2, -1.6), (3.2, -1.6),
+         (-1.6, -2.9), (1.6, -2.9)]
+arena("forest4", 70, (9, 12), [("Wolf", 3), ("Spider", 3), ("Shroom", 3)], [
+    *[tree(f"Tree{i + 1}", x, y) for i, (x, y) in enumerate(grove)],
+    stump("Stump1", -6.4, 2.5), stump("Stump2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
+    rock("Rock2", 6.6, 2.6), bush("Bush1", -1.2, 0.8), bush("Bush2", 1.4, -1.0),
+    bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.35, wave_wait=3)
+
+# ---------------------------------------------------------------- scene 17: the end
+# The run is over when this scene loads; the credits roll up past the run's result and the
+# game returns to the menu at the end of the scroll, or at once by the Menu button.
+E = "Credits"
+ROLL = E + "/Roll"
+line = lambda y, h=44: rect([0.5, 0], [0.5, 0], [0, y], [1000, h])
+
+def result_row(name, phrase, y, color):
+    return O(name, [line(y, 48)], [
+        text("Caption", phrase, 32, CREAM, "Right", rect([0.5, 0], [1, 0], [-20, 0], [480, 48])),
+        O("Value", [rect([0.5, 0], [0, 0], [20, 0], [300, 48]),
+                    C("Label", text="0", fontSize=40, color=color, alignment="Left")])])
+
+write_scene("the_end", [
+    O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#0f2414")]),
+    # Carried up the world by MoveCredits; the roll follows it on the screen.
+    O("Scroll", [C("MoveCredits", _targetPoint=[0, 19, 0], _speed=0.9)]),
+    O(E, [C("UIRoot"), C("PlayerMenu"),
+          C("CreditsRoll", scroll="Scroll", roll=ROLL, pixelsPerUnit=60,
+            levelsLabel=ROLL + "/Levels/Value", coinsLabel=ROLL + "/Coins/Value", menuDelay=2.5)], [
+        O("Roll", [rect([0, 0], [0, 0], [0, 720], [0, 1300], [1, 0])], [
+            text("Title", "TheEnd", 80, GOLD, r=line(0, 100)),
+            text("Forest", "CreditsForest", 34, LEAF, r=line(110)),
+            result_row("Levels", "RunLevelsCleared", 200, GOLD),
+            result_row("Coins", "RunCoinsEarned", 256, GOLD),
+            text("Header", "Credits", 44, GOLD, r=line(380, 60)),
+            text("Made", "CreditsMade", 30, CREAM, r=line(460)),
+            text("Code", "CreditsCode", 26, CREAM, r=line(520)),
+            text("Libraries", "CreditsLibraries", 26, CREAM, r=line(580)),
+            text("Font", "CreditsFont", 26, CREAM, r=line(640)),
+            text("Thanks", "ThanksForPlaying", 44, GOLD, r=line(760, 60)),
+        ]),
+        button("Menu", "Menu", rect([1, 1], [1, 1], [-36, -28], [220, 64]),
+               [bind(E, "PlayerMenu", "GameMenu")], shortcut="Pause"),
+    ]),
+])
