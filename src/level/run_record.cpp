@@ -21,7 +21,7 @@ void RunRecord::onFrame() {
 void RunRecord::onSceneLoaded(int sceneIndex) {
     // Coins picked up in the frame that left the level still count.
     countCoins();
-    if (sceneIndex == scene + 1 && scene >= kFirstLevel && scene <= kLastLevel) ++cleared;
+    if (sceneIndex > scene && scene >= kFirstLevel && scene <= kLastLevel) ++cleared;
     scene = sceneIndex;
 }
 
