@@ -3,7 +3,6 @@
 #include <string>
 
 #include "level/level_exits.h"
-#include "level/run_record.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 
@@ -20,11 +19,9 @@ void CreditsRoll::declare(Declaration<CreditsRoll>& d) {
 
 void CreditsRoll::onCreate() {
     if (roll) startY = roll->anchoredPosition.y;
-    // The run that ends here is still in play while this scene is made.
-    if (auto* record = engine().findComponent<RunRecord>())
-        ShowResult(record->levelsCleared(), record->coinsEarned());
-    else
-        ShowResult(0, 0);
+    // Without a run (the scene started on its own) the result is nothing; a run that ends
+    // here gives its own when the load is announced.
+    ShowResult(0, 0);
 }
 
 void CreditsRoll::ShowResult(int levelsCleared, int coinsEarned) {

@@ -1,5 +1,6 @@
 #include "level/run_record.h"
 
+#include "level/credits_roll.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 
@@ -23,6 +24,8 @@ void RunRecord::onSceneLoaded(int sceneIndex) {
     countCoins();
     if (sceneIndex > scene && scene >= kFirstLevel && scene <= kLastLevel) ++cleared;
     scene = sceneIndex;
+    // The end scene is made before this call: it gets the whole run, the last fight included.
+    if (auto* credits = engine().findComponent<CreditsRoll>()) credits->ShowResult(cleared, earned);
 }
 
 void RunRecord::countCoins() {

@@ -2,7 +2,7 @@
 // What a run has done so far, for the credits at its end: the levels cleared (each scene left
 // through its exit into the next one) and the coins picked up (spending at the shop does not
 // take any back). It sits on the carried root of the run, so it lives exactly as long as the
-// run; nothing of it is stored.
+// run; nothing of it is stored. Entering the end scene hands the result to its CreditsRoll.
 #include "hero/unit.h"
 #include "platform/core/behaviour.h"
 
