@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_loader.h"
@@ -55,6 +57,17 @@ AudioModule::AudioModule(const AudioOptions& options) {
 
 AudioModule::~AudioModule() {
     if (watching_) SDL_DelEventWatch(&watchFocus, &focusLost_);
+    if (!device_) return;
+    const Counts c = counts();
+    log::info("audio: " + std::to_string(c.dropped) + " sounds dropped (every voice busy), " +
+              std::to_string(c.gaveWay) + " gave way to more important ones, " +
+              std::to_string(c.merged) + " copies merged");
+}
+
+AudioModule::Counts AudioModule::counts() const {
+    Counts c = counts_;
+    if (device_) c.gaveWay = device_->voicesGivenWay();
+    return c;
 }
 
 AudioModule& AudioModule::install(Engine& engine, const AudioOptions& options) {
@@ -98,6 +111,7 @@ AudioModule::Mix AudioModule::mixOf(const AudioSource& source, float volumeScale
 }
 
 void AudioModule::endOfFrame(Engine& engine) {
+    now_ = engine.time().unscaledTime;
     if (!attachedExisting_) attachExisting(engine);
     listener_ = findListener(engine);
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
@@ -131,15 +145,35 @@ bool AudioModule::started(const AudioSource& source, std::uint64_t voice) const 
     });
 }
 
+int AudioModule::copiesSoundingSince(const void* sound, double now) {
+    std::erase_if(recent_, [now](const RecentStart& r) { return now - r.time > kCopyWindow; });
+    return static_cast<int>(
+        std::count_if(recent_.begin(), recent_.end(),
+                      [sound](const RecentStart& r) { return r.sound == sound; }));
+}
+
 void AudioModule::startDueVoices() {
     for (const auto& ref : sources_) {
         AudioSource& source = *ref;
         source.forEachVoice([&](const AudioSource::Voice& v) {
-            const double at = source.position(v);
+            double at = source.position(v);
             if (at < 0 || v.pausedAt || started(source, v.id)) return;
-            const Mix mix = mixOf(source, v.volumeScale);
+            Mix mix = mixOf(source, v.volumeScale);
             DeviceVoice dv{Ref<AudioSource>(&source), v.id, nextToken_++, -1};
-            dv.channel = device_->start(v.sound, v.looping, at, dv.token, mix.gain, mix.pan);
+            const void* sound = v.sound.sharedSamples().get();
+            const int copies = v.looping ? 0 : copiesSoundingSince(sound, now_);
+            if (copies >= kMaxCopies) {
+                ++counts_.merged;  // remembered as started, so it is never tried again
+                voices_.push_back(std::move(dv));
+                return;
+            }
+            // Each further copy a little quieter and a few milliseconds on, out of phase.
+            mix.gain *= std::pow(0.7f, static_cast<float>(copies));
+            at += 0.0047 * copies;
+            dv.channel = device_->start(v.sound, v.looping, at, dv.token, mix.gain, mix.pan,
+                                        source.priority);
+            if (dv.channel < 0) ++counts_.dropped;
+            if (!v.looping) recent_.push_back({sound, now_});
             voices_.push_back(std::move(dv));
         });
     }

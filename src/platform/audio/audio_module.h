@@ -4,6 +4,12 @@
 // source went, and sets each voice's volume and pan (spatial sources by their distance from
 // the listener: the object tagged "MainCamera", or the origin when there is none).
 //
+// Copies of one clip that start within kCopyWindow of each other would add in phase (eight
+// deaths in one frame sound like one very loud death): each further copy is quieter and
+// starts a few milliseconds into the clip, and past kMaxCopies they are merged into the
+// ones already sounding. Sounds that find every voice busy and nothing less important to
+// replace are dropped; the module counts both and says so in the log when it ends.
+//
 // Without a sound device (options.enabled false, or none present) it says so once in the log
 // and the game runs silently; the sources keep their state exactly as with sound.
 #include <atomic>
@@ -54,6 +60,15 @@ class AudioModule : public Module {
     /// Voices on the mixer after the last frame (0 without a device).
     int voicesOnDevice() const;
 
+    static constexpr double kCopyWindow = 0.05;  ///< seconds of real time
+    static constexpr int kMaxCopies = 4;         ///< copies of one clip within the window
+    struct Counts {
+        int dropped = 0;  ///< found no voice
+        int gaveWay = 0;  ///< stopped early for a more important sound
+        int merged = 0;   ///< copies past kMaxCopies, not started
+    };
+    Counts counts() const;
+
     /// Sources register themselves when created; ones made before the module are found at
     /// its first frame.
     void attach(AudioSource& source);
@@ -76,6 +91,15 @@ class AudioModule : public Module {
         float gain, pan;
     };
     Mix mixOf(const AudioSource& source, float volumeScale) const;
+    struct RecentStart {
+        const void* sound;
+        double time;
+    };
+    int copiesSoundingSince(const void* sound, double now);
+
+    std::vector<RecentStart> recent_;
+    Counts counts_;
+    double now_ = 0;
 
     std::unique_ptr<MixerDevice> device_;
     bool watching_ = false;

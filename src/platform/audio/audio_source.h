@@ -22,6 +22,9 @@ class AudioSource : public Behaviour<AudioSource> {
     bool spatial = false;       ///< panned and faded by distance from the listener
     float minDistance = 4;      ///< world units: full volume up to here [>= 0]
     float maxDistance = 24;     ///< world units: silent from here on [>= minDistance]
+    /// 0 most important .. 255 least: when every voice is busy, a sound takes the place of
+    /// one with a higher number (the oldest first), never of a more important one.
+    int priority = 128;
 
     /// Starts the clip from its beginning now (a clip already playing restarts).
     void Play();
@@ -92,6 +95,7 @@ class AudioSource : public Behaviour<AudioSource> {
             .field("spatial", &AudioSource::spatial)
             .field("minDistance", &AudioSource::minDistance, "world units of full volume")
             .field("maxDistance", &AudioSource::maxDistance, "world units where it falls silent")
+            .field("priority", &AudioSource::priority, "0 most important .. 255 least")
             .method("Play", &AudioSource::Play)
             .method("Stop", &AudioSource::Stop)
             .method("Pause", &AudioSource::Pause)

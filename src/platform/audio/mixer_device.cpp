@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/audio/spatial.h"
 
@@ -15,7 +16,8 @@ std::unique_ptr<MixerDevice> MixerDevice::open(int channels, std::string& error)
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Floats: SDL sums them without cutting at full scale, so the limiter sees the real mix.
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_F32SYS, 2, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -25,8 +27,18 @@ std::unique_ptr<MixerDevice> MixerDevice::open(int channels, std::string& error)
     Mix_QuerySpec(&frequency, &format, &outChannels);
     const int mixChannels = std::clamp(channels, 1, 256);
     Mix_AllocateChannels(mixChannels);
-    return std::unique_ptr<MixerDevice>(
+    std::unique_ptr<MixerDevice> device(
         new MixerDevice(frequency, format, outChannels, mixChannels));
+    Mix_SetPostMix(&MixerDevice::postMix, device.get());
+    return device;
+}
+
+void MixerDevice::postMix(void* self, Uint8* stream, int length) {
+    auto& device = *static_cast<MixerDevice*>(self);
+    if (device.format_ != AUDIO_F32SYS || length <= 0) return;
+    std::span<float> samples(reinterpret_cast<float*>(stream),
+                             static_cast<size_t>(length) / sizeof(float));
+    device.limiter_.process(samples, device.outputChannels_);
 }
 
 MixerDevice::MixerDevice(int frequency, Uint16 format, int channels, int mixChannels)
@@ -35,9 +47,11 @@ MixerDevice::MixerDevice(int frequency, Uint16 format, int channels, int mixChan
       outputChannels_(channels),
       frameBytes_(static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels),
       channels_(static_cast<size_t>(mixChannels)),
-      maxChannels_(std::min(256, 4 * mixChannels)) {}
+      maxChannels_(std::min(256, 4 * mixChannels)),
+      limiter_(0.891f, 0.25f, frequency) {}
 
 MixerDevice::~MixerDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,11 +97,34 @@ int MixerDevice::freeChannel() {
     return first;
 }
 
+int MixerDevice::channelGivingWay(int priority) {
+    int chosen = -1;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (c.priority < priority) continue;  // more important than the newcomer
+        if (chosen < 0) {
+            chosen = static_cast<int>(i);
+            continue;
+        }
+        const Channel& best = channels_[static_cast<size_t>(chosen)];
+        if (c.priority > best.priority || (c.priority == best.priority && c.order < best.order))
+            chosen = static_cast<int>(i);
+    }
+    if (chosen >= 0) {
+        Mix_HaltChannel(chosen);
+        channels_[static_cast<size_t>(chosen)].token = 0;
+        ++givenWay_;
+    }
+    return chosen;
+}
+
 int MixerDevice::start(const AudioClip& sound, bool loop, double offsetSeconds, std::uint64_t token,
-                       float gain, float pan) {
+                       float gain, float pan, int priority) {
     const Pcm* pcm = pcmFor(sound);
     if (!pcm || pcm->bytes.empty()) return -1;
-    const int channel = freeChannel();
+    priority = std::clamp(priority, 0, 255);
+    int channel = freeChannel();
+    if (channel < 0) channel = channelGivingWay(priority);
     if (channel < 0) return -1;
     Channel& c = channels_[static_cast<size_t>(channel)];
     size_t offset = 0;
@@ -97,6 +134,8 @@ int MixerDevice::start(const AudioClip& sound, bool loop, double offsetSeconds, 
     }
     c = Channel{};
     c.token = token;
+    c.priority = priority;
+    c.order = ++started_;
     c.chunk.allocated = 0;
     c.chunk.abuf = const_cast<Uint8*>(pcm->bytes.data() + offset);  // the mixer only reads it
     c.chunk.alen = static_cast<Uint32>(pcm->bytes.size() - offset);

@@ -10,29 +10,41 @@ namespace {
 struct Recipe {
     const char* name;
     Samples (*make)();
-    float peak;  ///< loudest sample; frequent effects sit lower
+    float lufs;  ///< loudness of the loudest 400 ms, as heard at volume 1
     bool loop;
 };
 
-// Effects get soft edges (no click at start or end); loops must stay untouched to stay seamless.
+// Levels are set by loudness, not by peak: a short click and a long rumble with the same
+// peak sound nothing alike. Why each sits where it does:
 constexpr Recipe kRecipes[] = {
-    {"shot", recipes::shot, 0.55f, false},
-    {"hit", recipes::hit, 0.7f, false},
-    {"enemy_death", recipes::enemyDeath, 0.6f, false},
-    {"coin", recipes::coin, 0.45f, false},
-    {"heal", recipes::heal, 0.55f, false},
-    {"powerup", recipes::powerUp, 0.45f, false},
-    {"nuke", recipes::nuke, 0.95f, false},
-    {"explosion", recipes::explosion, 0.85f, false},
-    {"buy", recipes::buy, 0.5f, false},
-    {"trap", recipes::trap, 0.6f, false},
-    {"meteor", recipes::meteor, 0.85f, false},
-    {"boss_attack", recipes::bossAttack, 0.8f, false},
-    {"ambience_menu", recipes::ambienceMenu, 0.6f, true},
-    {"ambience_sand", recipes::ambienceSand, 0.6f, true},
-    {"ambience_dungeon", recipes::ambienceDungeon, 0.6f, true},
-    {"ambience_forest", recipes::ambienceForest, 0.6f, true},
+    // The most frequent sound (several a second): clear over the ambience, never tiring.
+    {"shot", recipes::shot, -24, false},
+    // The hero losing a heart is the one event nobody may miss.
+    {"hit", recipes::hit, -16, false},
+    // Frequent and rewarding, but under the hero's hit.
+    {"enemy_death", recipes::enemyDeath, -18, false},
+    // Frequent and small: pleasant, never a chore to hear.
+    {"coin", recipes::coin, -20, false},
+    {"heal", recipes::heal, -18, false},
+    {"powerup", recipes::powerUp, -17, false},
+    // Rare and meant to shake the room, with headroom left for the rest of the mix.
+    {"nuke", recipes::nuke, -12, false},
+    {"explosion", recipes::explosion, -16, false},
+    {"buy", recipes::buy, -17, false},
+    // A warning that should read as metal, not as a blow.
+    {"trap", recipes::trap, -19, false},
+    // Boss attacks announce danger: just under the hero's hit.
+    {"meteor", recipes::meteor, -15, false},
+    {"boss_attack", recipes::bossAttack, -15, false},
+    // Ambience stays under every effect, the shot included.
+    {"ambience_menu", recipes::ambienceMenu, -28, true},
+    {"ambience_sand", recipes::ambienceSand, -28, true},
+    {"ambience_dungeon", recipes::ambienceDungeon, -28, true},
+    {"ambience_forest", recipes::ambienceForest, -28, true},
 };
+
+// Sample peaks stay 1 dB under full scale so the mix keeps some room.
+constexpr float kCeiling = 0.891f;
 
 std::vector<std::string> namesWhere(bool loop) {
     std::vector<std::string> out;
@@ -53,13 +65,30 @@ const std::vector<std::string>& ambienceNames() {
     return names;
 }
 
-std::shared_ptr<const AudioClip> synthesize(std::string_view name) {
+static const Recipe* findRecipe(std::string_view name) {
     const Recipe* recipe = std::find_if(std::begin(kRecipes), std::end(kRecipes),
                                         [&](const Recipe& r) { return name == r.name; });
-    if (recipe == std::end(kRecipes)) return nullptr;
+    return recipe == std::end(kRecipes) ? nullptr : recipe;
+}
+
+std::optional<float> loudnessTarget(std::string_view name) {
+    const Recipe* recipe = findRecipe(name);
+    if (!recipe) return std::nullopt;
+    return recipe->lufs;
+}
+
+std::shared_ptr<const AudioClip> synthesize(std::string_view name) {
+    const Recipe* recipe = findRecipe(name);
+    if (!recipe) return nullptr;
     Samples samples = recipe->make();
-    if (!recipe->loop) fadeEdges(samples, 0.001f, 0.015f);
-    normalize(samples, recipe->peak);
+    if (recipe->loop) {
+        removeDc(samples);  // a constant keeps the loop seamless
+    } else {
+        highPass(samples, 20);
+        fadeEdges(samples, 0.001f, 0.015f);
+    }
+    fitLoudness(samples, recipe->lufs, kCeiling);
+    if (!recipe->loop) removeDcUnderEnvelope(samples, 0.001f, 0.015f);
     return std::make_shared<const AudioClip>(std::string(name), std::move(samples));
 }
 

@@ -171,6 +171,16 @@ struct Svf {
 void normalize(Samples& s, float peak);
 /// Ramps the first `in` and last `out` seconds linearly from and to zero.
 void fadeEdges(Samples& s, float in, float out);
+/// A one-pole high-pass at `hz`: takes out the offset that uneven pulse voices leave.
+void highPass(Samples& s, float hz);
+/// Subtracts the mean.
+void removeDc(Samples& s);
+/// Subtracts what is left of the mean in the shape of fadeEdges(in, out), so the edges stay
+/// silent and the mean becomes zero.
+void removeDcUnderEnvelope(Samples& s, float in, float out);
+/// Scales to `lufs` (loudness of the loudest 400 ms); where that would push a peak past
+/// `ceiling`, the peaks are rounded off softly and the level set again.
+void fitLoudness(Samples& s, float lufs, float ceiling);
 
 /// Adds `length` samples of `voice(i)` into a loop at `start`, wrapping past the end, so a
 /// note that rings over the loop's end continues at its beginning.

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "platform/audio/clip_loader.h"
+#include "platform/audio/loudness.h"
 #include "platform/audio/synth.h"
 #include "platform/core/asset_store.h"
 
@@ -103,4 +104,30 @@ TEST(SynthAmbience, LoopsAreSeamlessAndAFewSecondsLong) {
         const std::vector<float> edge(s.begin(), s.begin() + 4410);
         EXPECT_GT(rms(edge), 0.2f * rms(s)) << name;
     }
+}
+
+// Levels are set by loudness: each clip is heard at its own target, carries no DC offset
+// (which thumps at start and end and adds up over overlapping copies) and leaves headroom.
+TEST_P(SynthClip, SitsAtItsLoudnessWithoutOffsetAndUnderFullScale) {
+    auto clip = load(GetParam());
+    ASSERT_TRUE(clip);
+    const auto target = synth::loudnessTarget(GetParam());
+    ASSERT_TRUE(target.has_value());
+    const auto& s = clip->samples();
+    EXPECT_NEAR(loudness::momentaryMax(s, AudioClip::kSampleRate), *target, 2.0);
+    EXPECT_LT(std::fabs(loudness::mean(s)), 0.005);
+    EXPECT_LE(loudness::peak(s), 0.9f);
+}
+
+// What the player must notice stands out: the hero's hit over every frequent effect, and
+// every effect over the ambience.
+TEST(SynthLevels, ImportantSoundsStandOutAndAmbienceStaysUnder) {
+    auto lufs = [](const char* name) { return *synth::loudnessTarget(name); };
+    for (const char* frequent : {"shot", "enemy_death", "coin", "trap"})
+        EXPECT_GT(lufs("hit"), lufs(frequent)) << frequent;
+    float quietestEffect = 0;
+    for (const std::string& name : synth::effectNames())
+        quietestEffect = std::min(quietestEffect, lufs(name.c_str()));
+    for (const std::string& loop : synth::ambienceNames())
+        EXPECT_LE(lufs(loop.c_str()), quietestEffect - 4) << loop;
 }
