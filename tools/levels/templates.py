@@ -14,19 +14,29 @@ def write(name, obj):
         f.write(template(obj))
 
 # ---- effects: a sound and a small burst; their creators remove them after 2 s ----
-def effect(name, clip, color, count=10, speed=2.5, volume=0.8):
+# Clips carry their own loudness, so effects play at volume 1. Events in the world are heard
+# where they happen (full volume on screen, a gentle pan); priority decides who keeps a voice
+# when every voice is busy (0 most important).
+WORLD = dict(spatial=True, minDistance=8, maxDistance=30)
+
+def effect(name, clip, color, count=10, speed=2.5, priority=64, world=True):
     write("effects/" + name, O(name, [
-        C("AudioSource", clip=clip, volume=volume, playOnCreate=True),
+        C("AudioSource", clip=clip, volume=1.0, playOnCreate=True, priority=priority,
+          **(WORLD if world else {})),
         C("ParticleBurst", sortingLayer="Effects", count=count, speed=speed, lifetime=0.4,
           color=color, size=0.12)]))
 
-effect("HitSound", "hit", "#ffffff", 8)
-effect("CoinSound", "coin", "#ffd24a", 6, 1.5, 0.6)
+effect("HitSound", "hit", "#ffffff", 8, priority=0, world=False)
+effect("CoinSound", "coin", "#ffd24a", 6, 1.5)
 effect("HealSound", "heal", "#ff6a7a", 8, 1.5)
 effect("PowerSound", "powerup", "#8ff0ff", 10)
-effect("NukeSound", "nuke", "#ffb040", 24, 6, 1.0)
+effect("NukeSound", "nuke", "#ffb040", 24, 6, priority=16, world=False)
 write("effects/Explosion", O("Explosion", [
-    C("AudioSource", clip="explosion", volume=0.5, playOnCreate=True),
+    C("AudioSource", clip="explosion", volume=1.0, playOnCreate=True, priority=48, **WORLD),
+    C("ParticleBurst", sortingLayer="Effects", count=16, speed=3.5, lifetime=0.5, color="#ff8a30",
+      size=0.16)]))
+# The nuke's burst at each enemy: silent, since the nuke's own blast is the one sound.
+write("effects/ExplosionBurst", O("ExplosionBurst", [
     C("ParticleBurst", sortingLayer="Effects", count=16, speed=3.5, lifetime=0.5, color="#ff8a30",
       size=0.16)]))
 
@@ -44,7 +54,7 @@ pickup("Coin2", "pickup_coin2", "pickups/coin2_0", "PowerUpCoin2", coinSound="ef
 pickup("Coin4", "pickup_coin4", "pickups/coin4_0", "PowerUpCoin4", coinSound="effects/CoinSound")
 pickup("Heal", "pickup_heart", "pickups/heart_0", "PowerUpHeal", powerSound="effects/HealSound")
 pickup("Nuke", "pickup_bomb", "pickups/bomb_0", "PowerUpNuke", powerSound="effects/PowerSound",
-       explodeParticle="effects/Explosion", explodeSound="effects/NukeSound")
+       explodeParticle="effects/ExplosionBurst", explodeSound="effects/NukeSound")
 
 # ---- sand enemies: they differ in hit points, speed and look ----
 def enemy(name, anim, sprite, hp, speed, box):
@@ -56,7 +66,7 @@ def enemy(name, anim, sprite, hp, speed, box):
           height=0.5, avoidanceQuality="Low"),
         C("SpriteRenderer", sprite=sprite),
         C("Animator", controller=anim),
-        C("AudioSource", volume=0.7),
+        C("AudioSource", volume=1.0, priority=96, **WORLD),
         # The drop table is the level's: scenes point dropRandomizer at their "Drops".
         C("MobManager", anyTrap=None, dropRandomizer=None, clipDead="enemy_death", SoundDead=name),
         C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
@@ -157,7 +167,8 @@ hero = O("Hero", [
     C("CircleCollider2D", radius=0.3, offset=[0, 0.32]),
     C("SpriteRenderer", sprite="hero/idle_0"),
     C("Animator", controller="hero"),
-    C("AudioSource", volume=0.45),
+    # The bow: the most frequent sound, the first to give way when voices run out.
+    C("AudioSource", volume=1.0, priority=200),
     C("PlayerMovement", BASE_MOVEMENT=1.3, joystickMove=H + "/JoystickMove", rb=HERO,
       animator=HERO),
     C("PlayerBonus", IndicatorBuffs=H + "/BuffIndicators"),

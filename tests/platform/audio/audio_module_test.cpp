@@ -95,3 +95,45 @@ TEST(AudioModuleLate, PlaysSourcesMadeBeforeIt) {
     other.step();
     EXPECT_EQ(late.voicesOnDevice(), 0);
 }
+
+// Copies of one clip started together would add in phase: past four in the copy window the
+// rest are merged into those already sounding; a moment later the clip plays freely again.
+TEST_F(AudioModuleDevice, CopiesOfOneClipStartedTogetherAreCapped) {
+    for (int i = 0; i < 8; ++i) source->PlayOneShot(*source->clip.get());
+    t.step();
+    EXPECT_EQ(audio->voicesOnDevice(), AudioModule::kMaxCopies);
+    EXPECT_EQ(audio->counts().merged, 8 - AudioModule::kMaxCopies);
+    run(t, 0.1);
+    source->PlayOneShot(*source->clip.get());
+    t.step();
+    EXPECT_EQ(audio->voicesOnDevice(), AudioModule::kMaxCopies + 1);
+}
+
+// With every voice busy (2 channels growing to 8), an important sound takes the place of the
+// least important, oldest one; an unimportant one finds no place and is counted as dropped.
+TEST_F(AudioModuleDevice, ImportantSoundsTakeABusyVoiceAndTheRestAreCounted) {
+    std::vector<AudioSource*> shots;
+    for (int i = 0; i < 8; ++i) {
+        AudioSource& s = t->createObject("bow").addComponent<AudioSource>();
+        s.priority = 200;
+        s.clip = clipOf(1.0f);  // each its own clip: no copy capping here
+        s.Play();
+        shots.push_back(&s);
+    }
+    t.step();
+    ASSERT_EQ(audio->voicesOnDevice(), 8);
+    AudioSource& hit = t->createObject("hit").addComponent<AudioSource>();
+    hit.priority = 0;
+    hit.clip = clipOf(0.5f);
+    hit.Play();
+    t.step();
+    EXPECT_EQ(audio->counts().gaveWay, 1);
+    EXPECT_EQ(audio->voicesOnDevice(), 8);
+    AudioSource& idle = t->createObject("idle").addComponent<AudioSource>();
+    idle.priority = 255;
+    idle.clip = clipOf(0.5f);
+    idle.Play();
+    t.step();
+    EXPECT_EQ(audio->counts().dropped, 1);
+    EXPECT_TRUE(hit.isPlaying());
+}
