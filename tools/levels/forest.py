@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, bind, text, button
+from kit import C, O, T, at, rect, bind, text, button, enemy_voice
 
 OUT = sys.argv[1]
 
@@ -36,7 +36,7 @@ def enemy(name, anim, sprite, hp, speed, box):
           height=0.5, avoidanceQuality="Low"),
         C("SpriteRenderer", sprite=sprite),
         C("Animator", controller=anim),
-        C("AudioSource", volume=0.7),
+        enemy_voice(),
         # The drop table is the level's; the bush is what a forest enemy may leave.
         C("MobManager", anyTrap="hazards/Bush", dropRandomizer=None, clipDead="enemy_death",
           SoundDead=name),

@@ -58,3 +58,11 @@ def button(name, phrase, r, on_click, color="#1d3b57", text_color="#fff4d6", siz
     if not active:
         o["active"] = False
     return o
+
+# Sounds of things in the world are heard where they happen: full volume on screen, a gentle
+# pan. Clips carry their own loudness, so sources play at volume 1; priority (0 most
+# important .. 255) decides who keeps a voice when every voice is busy.
+WORLD_SOUND = dict(spatial=True, minDistance=8, maxDistance=30)
+
+def enemy_voice():
+    return C("AudioSource", volume=1.0, priority=96, **WORLD_SOUND)

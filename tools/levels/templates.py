@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import template
-from kit import C, O, T, at, rect, fill, bind, text, button
+from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, WORLD_SOUND
 
 OUT = sys.argv[1]
 
@@ -14,10 +14,8 @@ def write(name, obj):
         f.write(template(obj))
 
 # ---- effects: a sound and a small burst; their creators remove them after 2 s ----
-# Clips carry their own loudness, so effects play at volume 1. Events in the world are heard
-# where they happen (full volume on screen, a gentle pan); priority decides who keeps a voice
-# when every voice is busy (0 most important).
-WORLD = dict(spatial=True, minDistance=8, maxDistance=30)
+# Levels, placement and priorities of sounds: see WORLD_SOUND in kit.py.
+WORLD = WORLD_SOUND
 
 def effect(name, clip, color, count=10, speed=2.5, priority=64, world=True):
     write("effects/" + name, O(name, [
@@ -66,7 +64,7 @@ def enemy(name, anim, sprite, hp, speed, box):
           height=0.5, avoidanceQuality="Low"),
         C("SpriteRenderer", sprite=sprite),
         C("Animator", controller=anim),
-        C("AudioSource", volume=1.0, priority=96, **WORLD),
+        enemy_voice(),
         # The drop table is the level's: scenes point dropRandomizer at their "Drops".
         C("MobManager", anyTrap=None, dropRandomizer=None, clipDead="enemy_death", SoundDead=name),
         C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
