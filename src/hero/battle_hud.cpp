@@ -12,8 +12,11 @@ namespace {
 void show(const Ref<Label>& label, int value) {
     if (label) label->setText(std::to_string(value));
 }
+// A bought level lights its icon up: the HUD starts with the icons dimmed.
 void give(const Ref<UIImage>& image, Asset<Sprite> sprite) {
-    if (image) image->setSprite(std::move(sprite));
+    if (!image) return;
+    image->setSprite(std::move(sprite));
+    image->color = Color{1, 1, 1, 1};
 }
 }  // namespace
 

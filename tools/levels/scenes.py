@@ -150,7 +150,8 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
           ("South", 0, -5.2)]
 DROPS = [("Coin1", 10), ("Coin2", 4), ("Coin4", 1.5), ("Heal", 1.5), ("Nuke", 0.5)]
 
-def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5):
+def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
+          merchant=False):
     kinds = [k for k, _ in mix]
     ui = O("LevelUI", [C("UIRoot")], [
         O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
@@ -162,7 +163,8 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
                              startingTime=time, prefabRandomizer="Waves",
                              spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
                              startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
-                             maxRng=waves[1] + 1, isMerchant=False, Merchant=None)])]),
+                             maxRng=waves[1] + 1, isMerchant=merchant,
+                             Merchant="Merchant" if merchant else None)])]),
         O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 60], [760, 48]), C("UIImage", color="#0b0f1c99")],
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
     write(file, [
@@ -193,6 +195,8 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
                    # Tall enough to reach the wall behind it: a hero waiting there walks in when it opens.
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
+        # Comes in from the right once the level is cleared and walks to the middle.
+        *([T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))] if merchant else []),
         ui,
     ])
 
@@ -218,4 +222,4 @@ ring = [(-2.4, 2.2), (-1.5, 2.2), (1.5, 2.2), (2.4, 2.2), (-3.2, 1.0), (3.2, 1.0
 arena("sand4", 50, (6, 9), [("Scorpion", 2), ("Snake", 3), ("Scarab", 2)], [
     *[pillar(f"Pillar{i + 1}", x, y) for i, (x, y) in enumerate(ring)],
     cactus("Cactus1", -6.4, 2.5), cactus("Cactus2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
-    rock("Rock2", 6.6, 2.6)], spawn_wait=0.45, wave_wait=3.5)
+    rock("Rock2", 6.6, 2.6)], spawn_wait=0.45, wave_wait=3.5, merchant=True)
