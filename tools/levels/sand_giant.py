@@ -1,0 +1,156 @@
+# Scene 6, the Sand Giant's arena, with the templates of its pieces.
+#   python3 tools/levels/sand_giant.py assets
+#
+# Which template carries what:
+#   bosses/SandTrap     the trap of the volleys: a slowing sand patch (SandSlow, 9 s) with a
+#                       sand whirl on it (SandnadoIdle, 5 s) that hurts on touch (BossStage)
+#   bosses/MeteorMarker the warning on the ground (MeteorFall, 2 s)
+#   bosses/Meteor       the landing shadow with the falling rock as its child
+#                       (MeteorFollowTraget, its hurting circle off until it lands)
+#   bosses/SandBullet   the rotating emitters' shot (SandBulletShoot, hurts by its name)
+#   enemies/Mummy       the summon (MummyWalk, a UnitBoss that is not a boss, hurts by name)
+#   bosses/SandGiantMoney the reward where the Giant fell
+# The two totems by the Giant carry the rotating emitters (FirePattern) and fall with it.
+import os, sys
+sys.path.insert(0, os.path.dirname(__file__))
+from fmt import scene, template
+from kit import C, O, T, at, rect, text
+
+OUT = sys.argv[1]
+
+def write_template(name, obj):
+    path = os.path.join(OUT, "templates", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(template(obj))
+
+GOLD, CREAM = "#ffd24a", "#fff4d6"
+GIANT_HP = 70
+
+# ---------------------------------------------------------------- templates
+MUMMY_DROPS = [("Coin1", 10), ("Coin2", 4), ("Heal", 1.5)]  # no nuke: it would take the Giant
+write_template("enemies/Mummy", O("Mummy", [
+    C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+    C("BoxCollider2D", size=[0.6, 0.8], offset=[0, 0.4]),
+    C("UnitBoss", currentHP=2, isBoss=False),
+    C("NavMeshAgent", speed=1.05, acceleration=10, stoppingDistance=0, radius=0.3, height=0.5,
+      avoidanceQuality="Low"),
+    C("SpriteRenderer", sprite="mummy/mummy_walk_0"),
+    C("Animator", controller="mummy"),
+    C("AudioSource", volume=0.7),
+    C("MummyWalk", dropRandomizer="Mummy/Drops", clipDead="enemy_death", SoundDead="Mummy"),
+    C("PositionRendererSorter")], [
+    O("Drops", [C("ObjectRandomizer", objectInfos=[
+        {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in MUMMY_DROPS])])],
+    tag="Enemy", layer="Enemy"))
+
+write_template("bosses/SandTrap", O("SandTrap", [
+    C("SpriteRenderer", sprite="sand_boss/patch_0", sortingLayer="Ground", sortingOrder=2),
+    C("BoxCollider2D", isTrigger=True, size=[1.7, 0.7]),
+    C("SandSlow"),
+    C("AudioSource", clip="trap", volume=0.2, playOnCreate=True)], [
+    O("Whirl", [
+        C("SpriteRenderer", sprite="sand_boss/whirl_0"),
+        C("Animator", controller="sand_whirl"),
+        C("CircleCollider2D", isTrigger=True, radius=0.28, offset=[0, 0.3]),
+        C("SandnadoIdle"),
+        C("BossStage"),
+        C("PositionRendererSorter")], layer="Trap")],
+    layer="Trap"))
+
+write_template("bosses/MeteorMarker", O("MeteorMarker", [
+    C("SpriteRenderer", sprite="sand_boss/marker_0", sortingLayer="Ground", sortingOrder=5),
+    C("Animator", controller="sand_marker"),
+    C("AudioSource", clip="boss_attack", volume=0.3, playOnCreate=True),
+    C("MeteorFall", meteorPrefab="bosses/Meteor")], transform=at(0, 0, scale=1.4)))
+
+# The rock starts up and to the left (its trail points back there) and lands on the shadow,
+# which stands where the marker was.
+write_template("bosses/Meteor", O("MeteorImpact", [
+    C("SpriteRenderer", sprite="sand_boss/shadow_0", sortingLayer="Ground", sortingOrder=6),
+    C("AudioSource", clip="meteor", volume=0.6, playOnCreate=True)], [
+    O("Rock", [
+        C("SpriteRenderer", sprite="shots/meteor_0", sortingLayer="Effects"),
+        C("CircleCollider2D", enabled=False, isTrigger=True, radius=0.45),
+        C("MeteorFollowTraget", pos2=[0, 0])], transform=at(-2.4, 6, scale=1.6), layer="Pickup")]))
+
+write_template("bosses/SandBullet", O("SandBullet", [
+    C("Rigidbody2D", bodyType="Dynamic", mass=1.5, gravityScale=0, linearDrag=0,
+      fixedRotation=True),
+    C("CircleCollider2D", radius=0.16),
+    C("SpriteRenderer", sprite="sand_boss/sandball_0", sortingLayer="Effects"),
+    C("SandBulletShoot")], layer="EnemyBullet"))
+
+RING = [(0.8, 0), (0.25, 0.75), (-0.65, 0.45), (-0.65, -0.45), (0.25, -0.75)]
+write_template("bosses/SandGiantMoney", O("SandGiantMoney", [
+    C("AudioSource", clip="coin", volume=0.7, playOnCreate=True),
+    C("ParticleBurst", sortingLayer="Effects", count=24, speed=3, lifetime=0.7, color=GOLD,
+      size=0.14)], [
+    *[T("pickups/Coin4", f"Coin{i}", transform=at(x, y)) for i, (x, y) in enumerate(RING[:4])],
+    T("pickups/Heal", "Heal", transform=at(*RING[4]))]))
+
+# ---------------------------------------------------------------- scene 6
+def totem(name, x, y, is_dir):
+    return O(name, [C("SpriteRenderer", sprite="sand_boss/totem_0"),
+                    C("Animator", controller="sand_totem"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("BoxCollider2D", size=[0.8, 0.5], offset=[0, 0.25])],
+             [O("Emitter", [C("FirePattern", bulletPrefab="bosses/SandBullet", isDir=is_dir)],
+                transform=at(0, 1.55))],
+             transform=at(x, y), layer="Obstacle")
+
+def rock(name, x, y):
+    return O(name, [C("SpriteRenderer", sprite="sand/rock_0"),
+                    C("PositionRendererSorter", runOnlyOnce=True),
+                    C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15])], transform=at(x, y),
+             layer="Obstacle")
+
+giant = O("SandGiant", [
+    C("BoxCollider2D", size=[2.3, 1.1], offset=[0, 0.55]),
+    C("UnitBoss", currentHP=GIANT_HP, isBoss=True),
+    C("SandGiantAttack", trapPrefab="bosses/SandTrap", summonPrefab="enemies/Mummy",
+      meteorPrefab="bosses/MeteorMarker"),
+    C("SpriteRenderer", sprite="sand_giant/idle_0"),
+    C("Animator", controller="sand_giant"),
+    C("PositionRendererSorter", runOnlyOnce=True)], transform=at(0, 1.4), tag="Enemy",
+    layer="Enemy")
+
+UI = "LevelUI"
+ui = O(UI, [C("UIRoot")], [
+    O("BossPanel", [rect([0.5, 0], [0.5, 0], [0, 8], [700, 84]), C("UIImage", color="#0b0f1c80")], [
+        text("Name", "SandGiant", 30, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 4], [680, 36])),
+        O("BarBack", [rect([0.5, 0], [0.5, 0], [0, 44], [640, 30]), C("UIImage", color="#3a1a12e0")], [
+            O("BossBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
+                          C("UIImage", color="#e0442a", fillAmount=1, fillMethod="Horizontal"),
+                          C("FillAmountBoss", SandGiant="Obstacles/SandGiant",
+                            unitBoss="Obstacles/SandGiant",
+                            totem=["Obstacles/TotemWest", "Obstacles/TotemEast"],
+                            txtExit=UI + "/ExitText", objExit="Exit", isMerchant=True,
+                            Merchant="Merchant", DropBossMoney="bosses/SandGiantMoney")])])]),
+    O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 100], [760, 48]), C("UIImage", color="#0b0f1c99")],
+      [text("Text", "LevelCleared", 32, GOLD)], active=False)])
+
+with open(os.path.join(OUT, "scenes", "sand_giant.json"), "w") as f:
+    f.write(scene([
+        O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#c9a25f")]),
+        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, -4, 0])]),
+        O("Level", [C("FPSManager")]),
+        T("arena/SandFloor", "Floor"),
+        T("arena/Walls", "Walls"),
+        O("Obstacles", children=[
+            giant, totem("TotemWest", -3.3, 1.0, False), totem("TotemEast", 3.3, 1.0, True),
+            rock("RockWest", -7.6, -2.6), rock("RockEast", 7.4, 2.7)]),
+        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
+                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
+                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
+        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
+                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
+                     color="#c58cff", size=0.12),
+                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
+                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
+        # Walks in once the field is clear after the fight.
+        O("Merchant", [C("SpriteRenderer", sprite="merchant/idle_0"),
+                       C("Animator", controller="merchant"),
+                       C("PositionRendererSorter")], transform=at(-5.2, 2.4), active=False),
+        ui,
+    ]))
