@@ -5,10 +5,10 @@
 
 class FirePattern : public platform::Behaviour<FirePattern> {
   public:
-    static constexpr float kFirstShot = 1;     ///< seconds after the first frame
-    static constexpr float kInterval = 0.3f;   ///< seconds between shots
-    static constexpr float kTurn = 15;         ///< degrees between shots
-    static constexpr float kImpulse = 5;       ///< impulse given to each bullet
+    static constexpr float kFirstShot = 1;    ///< seconds after the first frame
+    static constexpr float kInterval = 0.3f;  ///< seconds between shots
+    static constexpr float kTurn = 15;        ///< degrees between shots
+    static constexpr float kImpulse = 5;      ///< impulse given to each bullet
 
     platform::TemplateRef bulletPrefab;  ///< its body takes the impulse
     bool isDir = false;                  ///< true turns by +15 degrees a shot, false by -15

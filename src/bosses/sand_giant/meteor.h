@@ -27,10 +27,10 @@ class MeteorFall : public platform::Behaviour<MeteorFall> {
 /// shipped meteor drops from the sky onto the spot its marker warned of).
 class MeteorFollowTraget : public platform::Behaviour<MeteorFollowTraget> {
   public:
-    static constexpr float kStep = 0.009f;      ///< flight progress per physics step
-    static constexpr float kLingering = 0.1f;   ///< seconds it hurts after landing
-    static constexpr int kIgnoredLayerA = 1;    ///< meteors fly over the obstacles:
-    static constexpr int kIgnoredLayerB = 8;    ///< these two layers ignore each other
+    static constexpr float kStep = 0.009f;     ///< flight progress per physics step
+    static constexpr float kLingering = 0.1f;  ///< seconds it hurts after landing
+    static constexpr int kIgnoredLayerA = 1;   ///< meteors fly over the obstacles:
+    static constexpr int kIgnoredLayerB = 8;   ///< these two layers ignore each other
 
     platform::Vec2 pos1;  ///< where the flight starts, taken before the first frame
     platform::Vec2 pos2;  ///< where it ends, set on the template

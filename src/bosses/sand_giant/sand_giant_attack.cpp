@@ -35,8 +35,7 @@ void SandGiantAttack::spawn(const TemplateRef& prefab, Vec3 at) {
 bool SandGiantAttack::heroInRange() const {
     // A hero that is gone is as good as out of reach.
     return targetPlayer &&
-           (targetPlayer->transform().position() - transform().position()).length() <=
-               kMeteorRange;
+           (targetPlayer->transform().position() - transform().position()).length() <= kMeteorRange;
 }
 
 Routine SandGiantAttack::SandAttack() {

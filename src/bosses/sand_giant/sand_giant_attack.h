@@ -16,9 +16,9 @@ class SandGiantAttack : public platform::Behaviour<SandGiantAttack> {
     static constexpr float kMeteorRange = 15;
 
     platform::Ref<platform::Object> targetPlayer;  ///< the hero, taken on creation
-    platform::TemplateRef trapPrefab;    ///< scattered five at a time
-    platform::TemplateRef summonPrefab;  ///< created two at a time
-    platform::TemplateRef meteorPrefab;  ///< the meteor marker (carries MeteorFall)
+    platform::TemplateRef trapPrefab;              ///< scattered five at a time
+    platform::TemplateRef summonPrefab;            ///< created two at a time
+    platform::TemplateRef meteorPrefab;            ///< the meteor marker (carries MeteorFall)
 
     /// A point drawn uniformly in the arena rectangle (x first, then y), depth 0.
     static platform::Vec3 RandomArenaPoint();
