@@ -14,7 +14,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text
+from kit import C, O, T, at, rect, text, enemy_voice, WORLD_SOUND
 
 OUT = sys.argv[1]
 
@@ -37,7 +37,7 @@ write_template("enemies/Mummy", O("Mummy", [
       avoidanceQuality="Low"),
     C("SpriteRenderer", sprite="mummy/mummy_walk_0"),
     C("Animator", controller="mummy"),
-    C("AudioSource", volume=0.7),
+    enemy_voice(),
     C("MummyWalk", dropRandomizer="Mummy/Drops", clipDead="enemy_death", SoundDead="Mummy"),
     C("PositionRendererSorter")], [
     O("Drops", [C("ObjectRandomizer", objectInfos=[
@@ -48,7 +48,7 @@ write_template("bosses/SandTrap", O("SandTrap", [
     C("SpriteRenderer", sprite="sand_boss/patch_0", sortingLayer="Ground", sortingOrder=2),
     C("BoxCollider2D", isTrigger=True, size=[1.7, 0.7]),
     C("SandSlow"),
-    C("AudioSource", clip="trap", volume=0.2, playOnCreate=True)], [
+    C("AudioSource", clip="trap", volume=0.35, playOnCreate=True, priority=160, **WORLD_SOUND)], [
     O("Whirl", [
         C("SpriteRenderer", sprite="sand_boss/whirl_0"),
         C("Animator", controller="sand_whirl"),
@@ -61,14 +61,14 @@ write_template("bosses/SandTrap", O("SandTrap", [
 write_template("bosses/MeteorMarker", O("MeteorMarker", [
     C("SpriteRenderer", sprite="sand_boss/marker_0", sortingLayer="Ground", sortingOrder=5),
     C("Animator", controller="sand_marker"),
-    C("AudioSource", clip="boss_attack", volume=0.3, playOnCreate=True),
+    C("AudioSource", clip="boss_attack", volume=0.6, playOnCreate=True, priority=80, **WORLD_SOUND),
     C("MeteorFall", meteorPrefab="bosses/Meteor")], transform=at(0, 0, scale=1.4)))
 
 # The rock starts up and to the left (its trail points back there) and lands on the shadow,
 # which stands where the marker was.
 write_template("bosses/Meteor", O("MeteorImpact", [
     C("SpriteRenderer", sprite="sand_boss/shadow_0", sortingLayer="Ground", sortingOrder=6),
-    C("AudioSource", clip="meteor", volume=0.6, playOnCreate=True)], [
+    C("AudioSource", clip="meteor", volume=1.0, playOnCreate=True, priority=48, **WORLD_SOUND)], [
     O("Rock", [
         C("SpriteRenderer", sprite="shots/meteor_0", sortingLayer="Effects"),
         C("CircleCollider2D", enabled=False, isTrigger=True, radius=0.45),
@@ -83,7 +83,7 @@ write_template("bosses/SandBullet", O("SandBullet", [
 
 RING = [(0.8, 0), (0.25, 0.75), (-0.65, 0.45), (-0.65, -0.45), (0.25, -0.75)]
 write_template("bosses/SandGiantMoney", O("SandGiantMoney", [
-    C("AudioSource", clip="coin", volume=0.7, playOnCreate=True),
+    C("AudioSource", clip="coin", volume=1.0, playOnCreate=True, priority=64, **WORLD_SOUND),
     C("ParticleBurst", sortingLayer="Effects", count=24, speed=3, lifetime=0.7, color=GOLD,
       size=0.14)], [
     *[T("pickups/Coin4", f"Coin{i}", transform=at(x, y)) for i, (x, y) in enumerate(RING[:4])],
