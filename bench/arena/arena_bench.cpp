@@ -12,6 +12,7 @@
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/input/input_module.h"
 #include "platform/navmesh/navigation_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/animation_module.h"
@@ -25,6 +26,7 @@ constexpr int kSand4 = 5;
 
 void installWithoutDrawing(Engine& e) {
     app::addAssetLoaders(e.assets());
+    e.addModule(std::make_unique<InputModule>(e));
     e.addModule(std::make_unique<UIModule>(e));
     e.addModule(std::make_unique<PhysicsWorld>())
         .loadLayers(e.assets().root() / "physics_layers.json");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/input/input_module.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
@@ -44,6 +45,7 @@ void buildHud(testkit::TestEngine& t, int panels) {
 
 void InputFrame(benchmark::State& state) {
     testkit::TestEngine t;
+    t->addModule(std::make_unique<InputModule>(t.engine()));
     t->addModule(std::make_unique<UIModule>(t.engine()));
     buildHud(t, int(state.range(0)));
     t.step();
@@ -54,7 +56,8 @@ BENCHMARK(InputFrame)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void TouchFrame(benchmark::State& state) {
     testkit::TestEngine t;
-    auto& ui = t->addModule(std::make_unique<UIModule>(t.engine()));
+    auto& input = t->addModule(std::make_unique<InputModule>(t.engine()));
+    t->addModule(std::make_unique<UIModule>(t.engine()));
     buildHud(t, int(state.range(0)));
     t.step();
     SDL_Event e{};
@@ -63,9 +66,9 @@ void TouchFrame(benchmark::State& state) {
     e.tfinger.y = 0.6f;
     for (auto _ : state) {
         e.type = SDL_FINGERDOWN;
-        ui.handleEvent(e);
+        input.handleEvent(e);
         e.type = SDL_FINGERUP;
-        ui.handleEvent(e);
+        input.handleEvent(e);
         t.step();
     }
     state.SetLabel("HUD panels; a tap routed every frame");
@@ -83,6 +86,7 @@ void DrawnFrame(benchmark::State& state) {
         return;
     }
     t->addModule(std::move(render));
+    t->addModule(std::make_unique<InputModule>(t.engine()));
     t->addModule(std::make_unique<UIModule>(t.engine()));
     buildHud(t, int(state.range(0)));
     t.step(3);

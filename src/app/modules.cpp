@@ -8,6 +8,7 @@
 #include "platform/audio/audio_module.h"
 #include "platform/audio/clip_loader.h"
 #include "platform/core/log.h"
+#include "platform/input/input_module.h"
 #include "platform/navmesh/nav_debug_view.h"
 #include "platform/navmesh/navigation_world.h"
 #include "platform/physics/physics_world.h"
@@ -57,9 +58,10 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
 
     // The order here is the order of module calls within each step of a frame: input is
     // read before physics, drawing of the world before the interface's screen layers.
-    auto& ui = engine.addModule(std::make_unique<UIModule>(engine));
+    auto& input = engine.addModule(std::make_unique<InputModule>(engine));
     // The game hears focus changes too: it pauses when the player looks away.
-    ui.setFocusHandler([&engine](bool focused) { engine.announceFocus(focused); });
+    input.setFocusHandler([&engine](bool focused) { engine.announceFocus(focused); });
+    engine.addModule(std::make_unique<UIModule>(engine));  // listens to the input module
     auto& physics = engine.addModule(std::make_unique<PhysicsWorld>());
     physics.loadLayers(engine.assets().root() / "physics_layers.json");
     engine.addModule(std::make_unique<NavigationWorld>(engine));

@@ -18,7 +18,8 @@ Engine::~Engine() {
     for (auto& o : objects_) o->components_.clear();
     objects_.clear();
     templates_.clear();
-    modules_.clear();
+    // Modules go in the reverse order they came: a module may rely on those added before it.
+    while (!modules_.empty()) modules_.pop_back();
 }
 
 // ---- The frame ---------------------------------------------------------------------------

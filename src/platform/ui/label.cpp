@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
-#include "platform/ui/ui_module.h"
+#include "platform/ui/localization.h"
 
 namespace platform {
 
@@ -16,8 +16,8 @@ void LocalizedLabel::refresh() {
         text.clear();
         return;
     }
-    auto* ui = engine().module<UIModule>();
-    text = ui ? ui->localization().phrase(phrase) : phrase;
+    Localization* languages = Localization::of(engine());
+    text = languages ? languages->phrase(phrase) : phrase;
 }
 
 }  // namespace platform

@@ -3,17 +3,17 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
-#include "platform/ui/ui_module.h"
+#include "platform/ui/localization.h"
 
 namespace platform {
 
 void LanguageOption::Choose() {
-    auto* ui = engine().module<UIModule>();
-    if (!ui) {
+    Localization* languages = Localization::of(engine());
+    if (!languages) {
         log::error("LanguageOption: no UI module");
         return;
     }
-    ui->localization().setLanguage(language);
+    languages->setLanguage(language);
 }
 
 void JoystickStyleOption::Choose() {

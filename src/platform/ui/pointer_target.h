@@ -1,6 +1,7 @@
 #pragma once
 // What the UI module asks of a control that fingers, the mouse, keys and scripts can press.
 #include "platform/core/math.h"
+#include "platform/input/input_listener.h"
 #include "platform/ui/layout_rect.h"
 
 namespace platform {
@@ -16,14 +17,6 @@ enum class Hit {
 struct Placement {
     Rect rect;
     Rect view;
-};
-
-/// Ways a control can be held at once; a button is up only when none holds it.
-enum InputSource : unsigned {
-    kSourcePointer = 1u << 0,  ///< a finger or the mouse
-    kSourceKey = 1u << 1,
-    kSourceGamepad = 1u << 2,
-    kSourceScript = 1u << 3,
 };
 
 class PointerTarget {

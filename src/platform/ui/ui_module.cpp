@@ -3,23 +3,33 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
+#include "platform/input/input_module.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout_rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_paint.h"
 
 namespace platform {
+
+namespace {
+constexpr float kFadeSeconds = 0.25f;
+
+ButtonShortcut shortcutOf(InputAction action) {
+    return action == InputAction::Attack ? ButtonShortcut::Attack : ButtonShortcut::Pause;
+}
+}  // namespace
 
 UIModule::UIModule(Engine& engine)
     : engine_(engine), localization_(engine.assets(), engine.prefs()) {
     if (!engine.assets().hasLoader(typeid(PhraseTable))) addPhraseLoader(engine.assets());
     localization_.setChangeHandler([this] { refreshLocalizedLabels(); });
     white_ = makeSprite(makeSolidImage(1, 1, {}), "white");
+    input_ = engine.module<InputModule>();
+    if (input_) input_->setListener(this);
     // Roots and sticks enabled before the module existed.
     for (const auto& o : engine.objects()) {
         for (UIRoot* root : o->getComponents<UIRoot>())
@@ -30,28 +40,26 @@ UIModule::UIModule(Engine& engine)
 }
 
 UIModule::~UIModule() {
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
-    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // The engine lets its modules go in the reverse order it got them: the input module,
+    // added before this one, is still there.
+    if (input_) input_->setListener(nullptr);
 }
 
 void UIModule::input(Engine& engine) {
     draw(engine);  // the screen layer, as soon as there is a render module
-    startDevices();
-    dropHiddenOwners();
-    if (SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(e);
-    }
-    applyScript();
     feedSticks();
     updateFade(engine.time().unscaledDeltaTime);
 }
 
 void UIModule::draw(Engine& engine) {
-    // Registering is all; the render module calls paint() while it draws its screen layers.
+    // Registering is all; the render module paints while it draws its screen layers.
     if (layerAdded_) return;
     if (auto* render = engine.module<RenderModule>()) {
-        render->addScreenLayer(kScreenLayerOrder, [this](Canvas& c) { paint(c); });
+        render->addScreenLayer(kScreenLayerOrder, [this](Canvas& c) {
+            std::vector<UiNode> list;
+            buildNodes(list);
+            paintInterface(c, list, *white_);
+        });
         layerAdded_ = true;
     }
 }
@@ -81,58 +89,17 @@ void UIModule::removeStick(Joystick& stick) {
     std::erase_if(sticks_, [&](const Ref<Joystick>& s) { return !s || s.get() == &stick; });
 }
 
-const std::vector<UIModule::Node>& UIModule::nodes() {
+const std::vector<UiNode>& UIModule::nodes() {
     // Rebuilt on every use: a bound method may have shown, hidden or moved anything since.
     buildNodes(nodes_);
     return nodes_;
 }
 
-void UIModule::buildNodes(std::vector<Node>& out) const {
-    out.clear();
+void UIModule::buildNodes(std::vector<UiNode>& out) const {
     std::vector<UIRoot*> live;
     for (const auto& r : roots_)
-        if (r && r->isActiveAndEnabled()) live.push_back(r.get());
-    std::stable_sort(live.begin(), live.end(),
-                     [](const UIRoot* a, const UIRoot* b) { return a->sortOrder < b->sortOrder; });
-    for (UIRoot* root : live) visit(root->object(), viewRect(), 1, out);
-}
-
-namespace {
-bool isTouchControl(const Object& o) {
-    if (o.getComponent<Joystick>()) return true;
-    const Button* b = o.getComponent<Button>();
-    return b && b->touchControl;
-}
-}  // namespace
-
-void UIModule::visit(Object& object, const Rect& parent, float alpha,
-                     std::vector<Node>& out) const {
-    if (!object.activeInHierarchy()) return;
-    const auto* rt = object.getComponent<RectTransform>();
-    bool isRoot = object.getComponent<UIRoot>() != nullptr;
-    Rect rect = isRoot ? viewRect() : (rt && rt->enabled() ? rt->layout(parent) : parent);
-    if (isTouchControl(object)) alpha *= touchAlpha_;
-    out.push_back({&object, rect, alpha});
-    for (Object* child : object.children()) {
-        const auto* childRoot = child->getComponent<UIRoot>();
-        if (childRoot && childRoot->enabled()) continue;  // drawn as a root of its own
-        visit(*child, rect, alpha, out);
-    }
-}
-
-Rect UIModule::layoutOf(const Object& object) const {
-    std::vector<const Object*> chain;
-    for (const Object* o = &object; o; o = o->parent()) {
-        chain.push_back(o);
-        if (o->getComponent<UIRoot>()) break;
-    }
-    Rect rect = viewRect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if ((*it)->getComponent<UIRoot>()) continue;
-        const auto* rt = (*it)->getComponent<RectTransform>();
-        if (rt && rt->enabled()) rect = rt->layout(rect);
-    }
-    return rect;
+        if (r) live.push_back(r.get());
+    collectNodes(live, touchAlpha_, out);
 }
 
 // ---- Pointer routing ------------------------------------------------------------------
@@ -169,7 +136,7 @@ Component* UIModule::pick(Vec2 point) {
     return nullptr;
 }
 
-void UIModule::pointerDown(PointerKey key, Vec2 point) {
+void UIModule::pointerDown(PointerId key, Vec2 point) {
     if (pointers_.count(key)) pointerUp(key, point, true);
     Component* owner = pick(point);
     pointers_[key] = {owner, point};
@@ -178,7 +145,7 @@ void UIModule::pointerDown(PointerKey key, Vec2 point) {
     target->pointerDown(point, {layoutOf(owner->object()), viewRect()});
 }
 
-void UIModule::pointerMove(PointerKey key, Vec2 point) {
+void UIModule::pointerMove(PointerId key, Vec2 point) {
     auto it = pointers_.find(key);
     if (it == pointers_.end()) return;
     it->second.position = point;
@@ -187,7 +154,7 @@ void UIModule::pointerMove(PointerKey key, Vec2 point) {
                                                          {layoutOf(owner->object()), viewRect()});
 }
 
-void UIModule::pointerUp(PointerKey key, Vec2 point, bool cancelled) {
+void UIModule::pointerUp(PointerId key, Vec2 point, bool cancelled) {
     auto it = pointers_.find(key);
     if (it == pointers_.end()) return;
     Ref<Component> owner = it->second.owner;
@@ -195,6 +162,13 @@ void UIModule::pointerUp(PointerKey key, Vec2 point, bool cancelled) {
     if (!owner) return;
     dynamic_cast<PointerTarget*>(owner.get())
         ->pointerUp(point, {layoutOf(owner->object()), viewRect()}, cancelled);
+}
+
+void UIModule::cancelPointers() {
+    while (!pointers_.empty()) {
+        auto [key, p] = *pointers_.begin();
+        pointerUp(key, p.position, true);
+    }
 }
 
 void UIModule::dropHiddenOwners() {
@@ -207,6 +181,8 @@ void UIModule::dropHiddenOwners() {
     }
 }
 
+// ---- Actions and named controls -------------------------------------------------------
+
 Button* UIModule::shortcutButton(ButtonShortcut shortcut) {
     const auto& list = nodes();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
@@ -215,19 +191,68 @@ Button* UIModule::shortcutButton(ButtonShortcut shortcut) {
     return nullptr;
 }
 
+bool UIModule::actionDown(InputAction action, InputSource source) {
+    if (auto it = heldActions_.find(source); it != heldActions_.end() && it->second) return true;
+    Button* b = shortcutButton(shortcutOf(action));
+    if (!b) return false;
+    heldActions_[source] = Ref<Button>(b);
+    b->press(source);
+    return true;
+}
+
+void UIModule::actionUp(InputAction, InputSource source, bool completed) {
+    auto it = heldActions_.find(source);
+    if (it == heldActions_.end()) return;
+    Ref<Button> b = it->second;
+    heldActions_.erase(it);
+    if (b) b->release(source, completed);
+}
+
+void UIModule::actionTap(InputAction action, InputSource source) {
+    if (Button* b = shortcutButton(shortcutOf(action))) b->click(source);
+}
+
 template <class T>
 T* UIModule::findNamed(std::string_view name) {
-    for (const Node& n : nodes())
+    for (const UiNode& n : nodes())
         if (n.object->name() == name)
             if (T* t = n.object->getComponent<T>(); t && t->enabled()) return t;
     return nullptr;
 }
-template Button* UIModule::findNamed<Button>(std::string_view);
-template Slider* UIModule::findNamed<Slider>(std::string_view);
+
+bool UIModule::clickNamed(std::string_view name) {
+    Button* b = findNamed<Button>(name);
+    if (b) b->click(kSourceScript);
+    return b != nullptr;
+}
+
+bool UIModule::slideNamed(std::string_view name, float value) {
+    Slider* s = findNamed<Slider>(name);
+    if (s) s->setValue(value);
+    return s != nullptr;
+}
 
 void UIModule::refreshLocalizedLabels() {
     for (const auto& o : engine_.objects())
         for (LocalizedLabel* l : o->getComponents<LocalizedLabel>()) l->refresh();
+}
+
+// ---- Sticks and fading ----------------------------------------------------------------
+
+void UIModule::feedSticks() {
+    for (const Ref<Joystick>& stick : sticks_) {
+        Joystick* j = stick.get();
+        if (!j) continue;
+        InputStick which = j->role == JoystickRole::Aim ? InputStick::Aim : InputStick::Move;
+        j->setInput(input_ ? input_->stick(which) : Vec2{});
+    }
+}
+
+void UIModule::updateFade(float seconds) {
+    float target = input_ && input_->gamepadInUse() ? 0.0f : 1.0f;
+    float step = seconds / kFadeSeconds;
+    touchAlpha_ = touchAlpha_ < target ? std::min(target, touchAlpha_ + step)
+                                       : std::max(target, touchAlpha_ - step);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Drawing the interface trees onto the render module's canvas, parents before children.
+#include "platform/ui/ui_paint.h"
+
 #include <algorithm>
 
 #include "platform/core/object.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_image.h"
-#include "platform/ui/ui_module.h"
 
 namespace platform {
 
@@ -112,16 +112,14 @@ void paintJoystick(Canvas& c, const Joystick& j, const Rect& r, float alpha) {
 }
 }  // namespace
 
-void UIModule::paint(Canvas& canvas) {
-    std::vector<Node> list;
-    buildNodes(list);
-    for (const Node& n : list) {
+void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Sprite& white) {
+    for (const UiNode& n : nodes) {
         if (n.alpha <= 0) continue;
         for (const auto& comp : n.object->components()) {
             if (!comp->enabled() || comp->removed()) continue;
             Component* c = comp.get();
             if (auto* img = dynamic_cast<UIImage*>(c))
-                paintImage(canvas, *img, n.rect, faded(buttonTint(*n.object), n.alpha), *white_);
+                paintImage(canvas, *img, n.rect, faded(buttonTint(*n.object), n.alpha), white);
             else if (auto* label = dynamic_cast<Label*>(c))
                 paintLabel(canvas, *label, n.rect, n.alpha);
             else if (auto* slider = dynamic_cast<Slider*>(c))

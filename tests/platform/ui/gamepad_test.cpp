@@ -59,14 +59,14 @@ TEST_F(GamepadTest, SticksAndButtonsDriveTheControlsAndTouchControlsFade) {
     EXPECT_NEAR(moveStick.Horizontal(), 1, 1e-3f);
     EXPECT_TRUE(attack.pressed());
     t.stepSeconds(0.5);
-    EXPECT_TRUE(ui->gamepadInUse());
+    EXPECT_TRUE(input->gamepadInUse());
     EXPECT_EQ(ui->touchControlsAlpha(), 0);
 
     unplug();
     t.step();
     EXPECT_FALSE(attack.pressed()) << "a gamepad pulled out lets go";
     EXPECT_EQ(moveStick.Direction(), Vec2{});
-    EXPECT_FALSE(ui->gamepadInUse());
+    EXPECT_FALSE(input->gamepadInUse());
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(InputTest, LosingFocusLetsEverythingGo) {
     b.onRelease = {bind(target, "Miss")};
     b.onClick = {bind(target, "Hit")};
     std::vector<bool> focus;
-    ui->setFocusHandler([&](bool on) { focus.push_back(on); });
+    input->setFocusHandler([&](bool on) { focus.push_back(on); });
     t.step();
     down(1, {200, 600});
     move(1, {300, 600});
@@ -257,7 +257,7 @@ TEST_F(InputTest, LosingFocusLetsEverythingGo) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    ui->handleEvent(e);
+    input->handleEvent(e);
     t.step();
     EXPECT_EQ(j.Direction(), Vec2{});
     EXPECT_FALSE(b.pressed());
@@ -269,7 +269,7 @@ TEST_F(InputTest, LosingFocusLetsEverythingGo) {
     move(1, {300, 500});  // the old finger is gone
     EXPECT_EQ(j.Direction(), Vec2{});
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    ui->handleEvent(e);
+    input->handleEvent(e);
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
 }
 
@@ -295,7 +295,7 @@ TEST_F(InputTest, HidingAHeldControlReleasesIt) {
 TEST_F(InputTest, QuitEventAsksTheEngineToQuit) {
     SDL_Event e{};
     e.type = SDL_QUIT;
-    ui->handleEvent(e);
+    input->handleEvent(e);
     EXPECT_TRUE(t->quitRequested());
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// A headless engine with the UI module, an interface root and helpers to place elements and
-// touch the screen in logical pixels.
+// A headless engine with the input and UI modules, an interface root and helpers to place elements
+// and touch the screen in logical pixels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/input/input_module.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_module.h"
 #include "testkit/test_engine.h"
@@ -36,6 +37,7 @@ class UiTest : public ::testing::Test {
         std::filesystem::remove(prefsFile_);
         t->prefs().open(prefsFile_);
         t->assets().setRoot(QUIVER_ASSETS);
+        input = &t->addModule(std::make_unique<InputModule>(t.engine()));
         ui = &t->addModule(std::make_unique<UIModule>(t.engine()));
         root = &t->createObject("Canvas");
         root->addComponent<UIRoot>();
@@ -62,9 +64,9 @@ class UiTest : public ::testing::Test {
         e.tfinger.y = logical.y / Canvas::kHeight;
         return e;
     }
-    void down(SDL_FingerID id, Vec2 p) { ui->handleEvent(finger(SDL_FINGERDOWN, id, p)); }
-    void move(SDL_FingerID id, Vec2 p) { ui->handleEvent(finger(SDL_FINGERMOTION, id, p)); }
-    void up(SDL_FingerID id, Vec2 p) { ui->handleEvent(finger(SDL_FINGERUP, id, p)); }
+    void down(SDL_FingerID id, Vec2 p) { input->handleEvent(finger(SDL_FINGERDOWN, id, p)); }
+    void move(SDL_FingerID id, Vec2 p) { input->handleEvent(finger(SDL_FINGERMOTION, id, p)); }
+    void up(SDL_FingerID id, Vec2 p) { input->handleEvent(finger(SDL_FINGERUP, id, p)); }
 
     static SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
         SDL_Event e{};
@@ -72,10 +74,11 @@ class UiTest : public ::testing::Test {
         e.key.keysym.sym = key;
         return e;
     }
-    void keyDown(SDL_Keycode k) { ui->handleEvent(keyEvent(SDL_KEYDOWN, k)); }
-    void keyUp(SDL_Keycode k) { ui->handleEvent(keyEvent(SDL_KEYUP, k)); }
+    void keyDown(SDL_Keycode k) { input->handleEvent(keyEvent(SDL_KEYDOWN, k)); }
+    void keyUp(SDL_Keycode k) { input->handleEvent(keyEvent(SDL_KEYUP, k)); }
 
     testkit::TestEngine t;
+    InputModule* input = nullptr;
     UIModule* ui = nullptr;
     Object* root = nullptr;
 

@@ -1,13 +1,13 @@
 // Devices: SDL's events for fingers, the mouse, keys, gamepads and the window.
+#include "platform/input/input_module.h"
+
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/render_module.h"
-#include "platform/ui/button.h"
-#include "platform/ui/joystick.h"
-#include "platform/ui/ui_module.h"
 
 namespace platform {
 
@@ -15,7 +15,6 @@ namespace {
 constexpr std::int64_t kMouseDevice = std::numeric_limits<std::int64_t>::min();
 constexpr float kPadDeadZone = 0.15f;
 constexpr float kPadActivity = 0.5f;  ///< stick deflection that counts as using the gamepad
-constexpr float kFadeSeconds = 0.25f;
 
 float axisValue(Sint16 raw) {
     return std::clamp(raw / 32767.0f, -1.0f, 1.0f);
@@ -32,7 +31,22 @@ bool isAttackPadButton(Uint8 b) {
 }
 }  // namespace
 
-void UIModule::startDevices() {
+InputModule::~InputModule() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void InputModule::input(Engine&) {
+    startDevices();
+    if (listener_) listener_->inputBegins();
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(e);
+    }
+    applyScript();
+}
+
+void InputModule::startDevices() {
     // Gamepads need the video subsystem's event loop; tests without a window don't open any.
     if (controllersStarted_ || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     controllersStarted_ = true;
@@ -42,7 +56,7 @@ void UIModule::startDevices() {
     }
 }
 
-void UIModule::handleEvent(const SDL_Event& e) {
+void InputModule::handleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             engine_.quit();
@@ -71,7 +85,7 @@ void UIModule::handleEvent(const SDL_Event& e) {
             break;
         case SDL_FINGERUP:
             pointerUp({e.tfinger.touchId, e.tfinger.fingerId},
-                      touchToLogical(e.tfinger.x, e.tfinger.y), false);
+                      touchToLogical(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -84,8 +98,7 @@ void UIModule::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            pointerUp({kMouseDevice, 0}, windowToLogical({float(e.button.x), float(e.button.y)}),
-                      false);
+            pointerUp({kMouseDevice, 0}, windowToLogical({float(e.button.x), float(e.button.y)}));
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) keyDown(e.key.keysym.sym);
@@ -113,47 +126,63 @@ void UIModule::handleEvent(const SDL_Event& e) {
     }
 }
 
-void UIModule::handleWindowEvent(const SDL_Event& e) {
+void InputModule::handleWindowEvent(const SDL_Event& e) {
     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
         loseFocus();
     else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         gainFocus();
 }
 
-void UIModule::loseFocus() {
+void InputModule::loseFocus() {
     resetInput();
     if (engine_.prefs().dirty()) engine_.prefs().save();
     if (focused_ && focusHandler_) focusHandler_(false);
     focused_ = false;
 }
 
-void UIModule::gainFocus() {
+void InputModule::gainFocus() {
     if (!focused_ && focusHandler_) focusHandler_(true);
     focused_ = true;
 }
 
-void UIModule::resetInput() {
-    while (!pointers_.empty()) {
-        auto [key, p] = *pointers_.begin();
-        pointerUp(key, p.position, true);
-    }
+void InputModule::resetInput() {
+    if (listener_) listener_->cancelPointers();
     keysHeld_.clear();
-    for (auto* held : {&keyAttack_, &padAttack_}) {
-        if (*held) (*held)->release(held == &keyAttack_ ? kSourceKey : kSourceGamepad, false);
-        held->reset();
-    }
+    releaseAction(keyAttack_, kSourceKey, false);
+    releaseAction(padAttack_, kSourceGamepad, false);
     for (auto& [id, pad] : pads_) pad.left = pad.right = {}, pad.attackHeld = 0;
-    feedSticks();
+    if (listener_) listener_->sticksChanged();
 }
 
-// ---- Coordinates ----------------------------------------------------------------------
+bool InputModule::holdAction(InputSource source) {
+    return listener_ && listener_->actionDown(InputAction::Attack, source);
+}
 
-Vec2 UIModule::windowToLogical(Vec2 p) const {
+void InputModule::releaseAction(bool& held, InputSource source, bool completed) {
+    if (held && listener_) listener_->actionUp(InputAction::Attack, source, completed);
+    held = false;
+}
+
+// ---- Pointers -------------------------------------------------------------------------
+
+void InputModule::pointerDown(PointerId id, Vec2 point) {
+    if (listener_) listener_->pointerDown(id, point);
+}
+
+void InputModule::pointerMove(PointerId id, Vec2 point) {
+    if (listener_) listener_->pointerMove(id, point);
+}
+
+void InputModule::pointerUp(PointerId id, Vec2 point) {
+    if (listener_) listener_->pointerUp(id, point, false);
+}
+
+Vec2 InputModule::windowToLogical(Vec2 p) const {
     auto* render = engine_.module<RenderModule>();
     return render ? render->windowToLogical(p) : p;
 }
 
-Vec2 UIModule::touchToLogical(float nx, float ny) const {
+Vec2 InputModule::touchToLogical(float nx, float ny) const {
     // Touch positions are fractions of the window.
     auto* render = engine_.module<RenderModule>();
     Vec2 size = render ? render->windowSize() : Vec2{Canvas::kWidth, Canvas::kHeight};
@@ -162,26 +191,22 @@ Vec2 UIModule::touchToLogical(float nx, float ny) const {
 
 // ---- Keyboard -------------------------------------------------------------------------
 
-void UIModule::keyDown(SDL_Keycode key) {
+void InputModule::keyDown(SDL_Keycode key) {
     if (std::find(keysHeld_.begin(), keysHeld_.end(), key) == keysHeld_.end())
         keysHeld_.push_back(key);
     if (key == SDLK_SPACE && !keyAttack_) {
-        keyAttack_ = shortcutButton(ButtonShortcut::Attack);
-        if (keyAttack_) keyAttack_->press(kSourceKey);
+        keyAttack_ = holdAction(kSourceKey);
     } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        if (Button* pause = shortcutButton(ButtonShortcut::Pause)) pause->click(kSourceKey);
+        if (listener_) listener_->actionTap(InputAction::Pause, kSourceKey);
     }
 }
 
-void UIModule::keyUp(SDL_Keycode key) {
+void InputModule::keyUp(SDL_Keycode key) {
     std::erase(keysHeld_, key);
-    if (key == SDLK_SPACE && keyAttack_) {
-        keyAttack_->release(kSourceKey, true);
-        keyAttack_.reset();
-    }
+    if (key == SDLK_SPACE) releaseAction(keyAttack_, kSourceKey, true);
 }
 
-Vec2 UIModule::keyboardStick(bool aim) const {
+Vec2 InputModule::keyboardStick(bool aim) const {
     auto held = [this](SDL_Keycode k) {
         return std::find(keysHeld_.begin(), keysHeld_.end(), k) != keysHeld_.end() ? 1.0f : 0.0f;
     };
@@ -192,7 +217,7 @@ Vec2 UIModule::keyboardStick(bool aim) const {
 
 // ---- Gamepads -------------------------------------------------------------------------
 
-void UIModule::padAdded(int deviceIndex) {
+void InputModule::padAdded(int deviceIndex) {
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c) {
         log::warning(std::string("Input: can't open gamepad: ") + SDL_GetError());
@@ -208,7 +233,7 @@ void UIModule::padAdded(int deviceIndex) {
     log::info(std::string("Input: gamepad connected: ") + (name ? name : "unnamed"));
 }
 
-void UIModule::padRemoved(SDL_JoystickID id) {
+void InputModule::padRemoved(SDL_JoystickID id) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
     int held = it->second.attackHeld;
@@ -217,16 +242,13 @@ void UIModule::padRemoved(SDL_JoystickID id) {
     if (held > 0) {
         bool other = std::any_of(pads_.begin(), pads_.end(),
                                  [](auto& p) { return p.second.attackHeld > 0; });
-        if (!other && padAttack_) {
-            padAttack_->release(kSourceGamepad, false);
-            padAttack_.reset();
-        }
+        if (!other) releaseAction(padAttack_, kSourceGamepad, false);
     }
     if (pads_.empty()) gamepadInUse_ = false;
     log::info("Input: gamepad disconnected");
 }
 
-void UIModule::padAxis(const SDL_ControllerAxisEvent& e) {
+void InputModule::padAxis(const SDL_ControllerAxisEvent& e) {
     auto it = pads_.find(e.which);
     if (it == pads_.end()) return;
     Pad& pad = it->second;
@@ -250,7 +272,7 @@ void UIModule::padAxis(const SDL_ControllerAxisEvent& e) {
     if (pad.left.length() > kPadActivity || pad.right.length() > kPadActivity) gamepadInUse_ = true;
 }
 
-void UIModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {
+void InputModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {
     auto it = pads_.find(e.which);
     if (it == pads_.end()) return;
     Pad& pad = it->second;
@@ -260,47 +282,24 @@ void UIModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {
         for (auto& [id, p] : pads_) before += p.attackHeld;
         pad.attackHeld = std::max(0, pad.attackHeld + (down ? 1 : -1));
         int after = before + (down ? 1 : -1);
-        if (before == 0 && after > 0 && !padAttack_) {
-            padAttack_ = shortcutButton(ButtonShortcut::Attack);
-            if (padAttack_) padAttack_->press(kSourceGamepad);
-        } else if (after <= 0 && padAttack_) {
-            padAttack_->release(kSourceGamepad, true);
-            padAttack_.reset();
-        }
+        if (before == 0 && after > 0 && !padAttack_)
+            padAttack_ = holdAction(kSourceGamepad);
+        else if (after <= 0)
+            releaseAction(padAttack_, kSourceGamepad, true);
     } else if (e.button == SDL_CONTROLLER_BUTTON_START && down) {
-        if (Button* pause = shortcutButton(ButtonShortcut::Pause)) pause->click(kSourceGamepad);
+        if (listener_) listener_->actionTap(InputAction::Pause, kSourceGamepad);
     }
 }
 
-// ---- Sticks and fading ----------------------------------------------------------------
+// ---- Sticks ---------------------------------------------------------------------------
 
-void UIModule::feedSticks() {
+Vec2 InputModule::stick(InputStick which) const {
     const ScriptedInput& script = engine_.scriptedInput();
-    Vec2 padMove, padAim;
-    for (auto& [id, pad] : pads_) {
-        if (padMove == Vec2{}) padMove = padStick(pad.left);
-        if (padAim == Vec2{}) padAim = padStick(pad.right);
-    }
-    for (const Ref<Joystick>& stick : sticks_) {
-        Joystick* j = stick.get();
-        if (!j) continue;
-        bool aim = j->role == JoystickRole::Aim;
-        Vec2 v;
-        if (script.active)
-            v = aim ? script.aim : script.move;
-        else if (Vec2 pad = aim ? padAim : padMove; pad != Vec2{})
-            v = pad;
-        else
-            v = keyboardStick(aim);
-        j->setInput(v);
-    }
-}
-
-void UIModule::updateFade(float seconds) {
-    float target = gamepadInUse_ ? 0.0f : 1.0f;
-    float step = seconds / kFadeSeconds;
-    touchAlpha_ = touchAlpha_ < target ? std::min(target, touchAlpha_ + step)
-                                       : std::max(target, touchAlpha_ - step);
+    const bool aim = which == InputStick::Aim;
+    if (script.active) return aim ? script.aim : script.move;
+    for (const auto& [id, pad] : pads_)
+        if (Vec2 v = padStick(aim ? pad.right : pad.left); v != Vec2{}) return v;
+    return keyboardStick(aim);
 }
 
 }  // namespace platform

@@ -1,18 +1,20 @@
 // Scripted input: a replayed script (or a test) presses buttons, moves sliders, taps keys and
 // holds the attack button as a player would.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/ui_module.h"
+#include "platform/input/input_module.h"
 
 namespace platform {
 
-void UIModule::applyScript() {
+void InputModule::applyScript() {
     ScriptedInput& script = engine_.scriptedInput();
     if (!script.active) {
-        if (scriptAttackDown_ && scriptAttack_) scriptAttack_->release(kSourceScript, false);
-        scriptAttack_.reset();
+        if (scriptAttackDown_) releaseAction(scriptAttack_, kSourceScript, false);
+        scriptAttack_ = false;
         scriptAttackDown_ = false;
         return;
     }
@@ -21,15 +23,11 @@ void UIModule::applyScript() {
     for (const ScriptedEvent& e : events) {
         switch (e.kind) {
             case ScriptedEvent::Kind::Click:
-                if (Button* b = findNamed<Button>(e.name))
-                    b->click(kSourceScript);
-                else
+                if (!listener_ || !listener_->clickNamed(e.name))
                     log::error("Input script: no active button named '" + e.name + "'");
                 break;
             case ScriptedEvent::Kind::Slider:
-                if (Slider* s = findNamed<Slider>(e.name))
-                    s->setValue(e.value);
-                else
+                if (!listener_ || !listener_->slideNamed(e.name, e.value))
                     log::error("Input script: no active slider named '" + e.name + "'");
                 break;
             case ScriptedEvent::Kind::Key: {
@@ -44,17 +42,11 @@ void UIModule::applyScript() {
             }
         }
     }
-    if (!script.attackDown && scriptAttackDown_ && scriptAttack_) {
-        scriptAttack_->release(kSourceScript, true);
-        scriptAttack_.reset();
-    }
+    if (!script.attackDown && scriptAttackDown_) releaseAction(scriptAttack_, kSourceScript, true);
     scriptAttackDown_ = script.attackDown;
     // A held attack waits for its button: a script may hold it before the hero's interface
     // exists, and a new run brings a new button.
-    if (scriptAttackDown_ && !scriptAttack_) {
-        scriptAttack_ = shortcutButton(ButtonShortcut::Attack);
-        if (scriptAttack_) scriptAttack_->press(kSourceScript);
-    }
+    if (scriptAttackDown_) scriptAttack_ = holdAction(kSourceScript);
 }
 
 }  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// What the input module reports to whoever routes input (the interface module): pointers,
+// actions held or tapped, named controls a script presses. No device type appears here, so
+// the interface's headers stay free of SDL.
+#include <compare>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+/// One finger of one touch device, or the mouse.
+struct PointerId {
+    std::int64_t device = 0;
+    std::int64_t finger = 0;
+    auto operator<=>(const PointerId&) const = default;
+};
+
+/// Ways a control can be held at once; a button is up only when none holds it.
+enum InputSource : unsigned {
+    kSourcePointer = 1u << 0,  ///< a finger or the mouse
+    kSourceKey = 1u << 1,
+    kSourceGamepad = 1u << 2,
+    kSourceScript = 1u << 3,
+};
+
+/// What keys, gamepad buttons and scripts press besides pointers.
+enum class InputAction { Attack, Pause };
+
+/// The two sticks keys, gamepads and scripts steer.
+enum class InputStick { Move, Aim };
+
+class InputListener {
+  public:
+    virtual ~InputListener() = default;
+
+    /// A frame's input starts: called before any of its events.
+    virtual void inputBegins() {}
+
+    /// Points are logical pixels (y down).
+    virtual void pointerDown(PointerId id, Vec2 point) = 0;
+    virtual void pointerMove(PointerId id, Vec2 point) = 0;
+    /// `cancelled`: the pointer was taken away (focus lost), not lifted.
+    virtual void pointerUp(PointerId id, Vec2 point, bool cancelled) = 0;
+    /// Every pointer goes, cancelled.
+    virtual void cancelPointers() = 0;
+
+    /// `source` starts holding `action` (asking again while it holds is harmless). False when
+    /// nothing takes it: no release follows.
+    virtual bool actionDown(InputAction action, InputSource source) = 0;
+    /// `source` lets go; `completed` false when the hold was taken away rather than ended.
+    virtual void actionUp(InputAction action, InputSource source, bool completed) = 0;
+    /// A press and release at once.
+    virtual void actionTap(InputAction action, InputSource source) = 0;
+
+    /// A script presses the active control named `name`; false when there is none.
+    virtual bool clickNamed(std::string_view name) = 0;
+    virtual bool slideNamed(std::string_view name, float value) = 0;
+
+    /// The sticks changed outside the frame's input step (everything was let go).
+    virtual void sticksChanged() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// The input module: the only place the game polls SDL's events. Each frame's input step it
+//   1. turns fingers and the mouse into pointers, keys and gamepad buttons (hot-plugged) into
+//      actions, and reports both to its listener (the interface module);
+//   2. applies the scripted input (engine.scriptedInput()) while it is active;
+// and it answers what the move and aim sticks read from the script, a gamepad or the keys.
+//
+// Losing the window's focus or going to the background lets every finger, key and stick go,
+// flushes the preference store and reports the focus change (the audio module mutes itself
+// on the same events). Quit requests end the frame loop.
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/module.h"
+#include "platform/input/input_listener.h"
+
+namespace platform {
+
+class Engine;
+
+class InputModule : public Module {
+  public:
+    explicit InputModule(Engine& engine) : engine_(engine) {}
+    ~InputModule() override;
+    InputModule(const InputModule&) = delete;
+    InputModule& operator=(const InputModule&) = delete;
+
+    /// Who hears pointers and actions (null: nobody). It must outlive the module or unset itself.
+    void setListener(InputListener* listener) { listener_ = listener; }
+
+    /// Handles one SDL event as if it had been polled (tests inject events this way).
+    void handleEvent(const SDL_Event& event);
+    /// Lets every finger, key, gamepad button and stick go (buttons release without a click).
+    void resetInput();
+    /// Called with false when the window loses focus or the app goes to the background, and
+    /// with true when it comes back.
+    void setFocusHandler(std::function<void(bool focused)> handler) {
+        focusHandler_ = std::move(handler);
+    }
+
+    /// What a stick reads now: the script's while one is active, else a gamepad's, else the
+    /// keys' (WASD moves, arrows aim). Each axis in [-1, 1], y up.
+    Vec2 stick(InputStick which) const;
+    /// True from a gamepad's press or strong deflection until a touch, a click or unplugging.
+    bool gamepadInUse() const { return gamepadInUse_; }
+
+    void input(Engine& engine) override;
+
+  private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        Vec2 left, right;  ///< sticks, y up
+        int attackHeld = 0;
+    };
+
+    void startDevices();
+    void handleWindowEvent(const SDL_Event& event);
+    void loseFocus();
+    void gainFocus();
+    Vec2 windowToLogical(Vec2 windowPoint) const;
+    Vec2 touchToLogical(float nx, float ny) const;
+    void pointerDown(PointerId id, Vec2 point);
+    void pointerMove(PointerId id, Vec2 point);
+    void pointerUp(PointerId id, Vec2 point);
+    void keyDown(SDL_Keycode key);
+    void keyUp(SDL_Keycode key);
+    void padAdded(int deviceIndex);
+    void padRemoved(SDL_JoystickID id);
+    void padAxis(const SDL_ControllerAxisEvent& e);
+    void padButton(const SDL_ControllerButtonEvent& e, bool down);
+    Vec2 keyboardStick(bool aim) const;
+    bool holdAction(InputSource source);
+    void releaseAction(bool& held, InputSource source, bool completed);
+
+    // Scripted input (input_script.cpp).
+    void applyScript();
+
+    Engine& engine_;
+    InputListener* listener_ = nullptr;
+    std::vector<SDL_Keycode> keysHeld_;
+    bool keyAttack_ = false, padAttack_ = false, scriptAttack_ = false;
+    bool scriptAttackDown_ = false;
+    std::map<SDL_JoystickID, Pad> pads_;
+    bool controllersStarted_ = false;
+    bool gamepadInUse_ = false;
+    bool focused_ = true;
+    std::function<void(bool)> focusHandler_;
+};
+
+}  // namespace platform

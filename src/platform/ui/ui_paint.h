@@ -1,0 +1,15 @@
+#pragma once
+// Drawing the interface trees onto the render module's canvas, parents before children.
+#include <vector>
+
+#include "platform/render/canvas.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui_tree.h"
+
+namespace platform {
+
+/// Paints each node's images, labels, sliders and sticks in list order. `white` is the plain
+/// sprite panels without art are drawn with.
+void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Sprite& white);
+
+}  // namespace platform
