@@ -28,8 +28,10 @@ UIModule::UIModule(Engine& engine)
     if (!engine.assets().hasLoader(typeid(PhraseTable))) addPhraseLoader(engine.assets());
     localization_.setChangeHandler([this] { refreshLocalizedLabels(); });
     white_ = makeSprite(makeSolidImage(1, 1, {}), "white");
+    // An engine without an input module gets one, ahead of this module in the frame.
     input_ = engine.module<InputModule>();
-    if (input_) input_->setListener(this);
+    if (!input_) input_ = &engine.addModule(std::make_unique<InputModule>(engine));
+    input_->setListener(this);
     // Roots and sticks enabled before the module existed.
     for (const auto& o : engine.objects()) {
         for (UIRoot* root : o->getComponents<UIRoot>())
@@ -42,7 +44,7 @@ UIModule::UIModule(Engine& engine)
 UIModule::~UIModule() {
     // The engine lets its modules go in the reverse order it got them: the input module,
     // added before this one, is still there.
-    if (input_) input_->setListener(nullptr);
+    input_->setListener(nullptr);
 }
 
 void UIModule::input(Engine& engine) {
@@ -244,12 +246,12 @@ void UIModule::feedSticks() {
         Joystick* j = stick.get();
         if (!j) continue;
         InputStick which = j->role == JoystickRole::Aim ? InputStick::Aim : InputStick::Move;
-        j->setInput(input_ ? input_->stick(which) : Vec2{});
+        j->setInput(input_->stick(which));
     }
 }
 
 void UIModule::updateFade(float seconds) {
-    float target = input_ && input_->gamepadInUse() ? 0.0f : 1.0f;
+    float target = input_->gamepadInUse() ? 0.0f : 1.0f;
     float step = seconds / kFadeSeconds;
     touchAlpha_ = touchAlpha_ < target ? std::min(target, touchAlpha_ + step)
                                        : std::max(target, touchAlpha_ - step);

@@ -9,7 +9,7 @@
 // never reaches what lies below. A held control whose object is removed (a scene load)
 // simply drops its finger; one that survives the load keeps it.
 //
-// It listens to the engine's InputModule when one was added before it.
+// It listens to the engine's InputModule, and adds one when the engine has none yet.
 #include <map>
 #include <memory>
 #include <string_view>
