@@ -46,7 +46,9 @@ TEST(DungeonLevels, EachStartsOnItsOwnWithItsTimerWavesAndHarmlessTraps) {
             auto* zone = trap->getComponent<BoxCollider2D>();
             ASSERT_NE(zone, nullptr);
             EXPECT_TRUE(zone->isTrigger);
-            if (trap->getComponent<DungeonTrap>()) EXPECT_FALSE(zone->enabled()) << trap->name();
+            if (trap->getComponent<DungeonTrap>()) {
+                EXPECT_FALSE(zone->enabled()) << trap->name();
+            }
         }
     }
 }
@@ -73,8 +75,11 @@ TEST(DungeonLevels, SkeletonsMayLeaveAWarningTrapWhereTheyFall) {
     auto* mob = skeleton->getComponent<MobManager>();
     ASSERT_TRUE(mob->anyTrap);
     EXPECT_NE(mob->anyTrap.get()->getComponent<DungeonTrap>(), nullptr);
-    for (const ObjectInfo& kind : mix)
-        if (kind.obj->name() == "Bat") EXPECT_FALSE(kind.obj->getComponent<MobManager>()->anyTrap);
+    for (const ObjectInfo& kind : mix) {
+        if (kind.obj->name() == "Bat") {
+            EXPECT_FALSE(kind.obj->getComponent<MobManager>()->anyTrap);
+        }
+    }
     // A dropped trap warns before it bites: harmless for its first two seconds.
     Object& dropped = l.e.instantiate(*mob->anyTrap.get(), Vec3{-6, -3, 0}, Quat{});
     l.seconds(1.9);

@@ -58,10 +58,15 @@ TEST_F(ShippedControllerTest, EnemiesDieOnDeadWithinTheirDeathTime) {
 TEST_F(ShippedControllerTest, SpikeTrapsRiseOnTheBoolAndOnRequest) {
     Animator& bool_driven = make("spike_trap");
     bool_driven.SetBool("isActive", true);
-    t.stepSeconds(0.5);
+    t.stepSeconds(0.5);  // the rise is the warning second
+    EXPECT_EQ(renderer->sprite.name.rfind("hazards/spikes_warn_", 0), 0u);
+    t.stepSeconds(0.6);
     EXPECT_EQ(bool_driven.currentState(), "TrapNoHide");
+    EXPECT_EQ(renderer->sprite.name, "hazards/spikes_live_0");
     bool_driven.SetBool("isActive", false);
-    t.stepSeconds(0.5);
+    t.stepSeconds(0.5);  // sinking spikes still look live
+    EXPECT_EQ(renderer->sprite.name.rfind("hazards/spikes_sink_", 0), 0u);
+    t.stepSeconds(0.6);
     EXPECT_EQ(bool_driven.currentState(), "TrapHide");
 
     Animator& named = make("spike_trap_named");
@@ -69,11 +74,13 @@ TEST_F(ShippedControllerTest, SpikeTrapsRiseOnTheBoolAndOnRequest) {
     named.Play("TrapNoHide");
     t.stepSeconds(1);
     EXPECT_EQ(named.currentState(), "TrapNoHide");
-    EXPECT_EQ(renderer->sprite.name, "hazards/spikes_out_0");
+    EXPECT_EQ(renderer->sprite.name, "hazards/spikes_live_0");
     named.Play("TrapDeactive");
     named.Play("TrapHide");
     t.stepSeconds(1);
     EXPECT_EQ(renderer->sprite.name, "hazards/spikes_hidden_0");
+    t.stepSeconds(1.2);  // the last half second before the spikes come up warns
+    EXPECT_EQ(renderer->sprite.name.rfind("hazards/spikes_warn_", 0), 0u);
     EXPECT_FALSE(t.log().contains(LogLevel::Warning, "does not declare"));
 }
 
