@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text
+from kit import C, O, T, at, rect, text, enemy_voice
 
 OUT = sys.argv[1]
 
@@ -43,7 +43,7 @@ def enemy(name, anim, hp, speed, box, radius=0.3, trap=None):
           height=0.5, avoidanceQuality="Low"),
         C("SpriteRenderer", sprite=f"enemies_dungeon/{anim}_walk_0"),
         C("Animator", controller=anim),
-        C("AudioSource", volume=0.7),
+        enemy_voice(),
         # The drop table is the level's: scenes point dropRandomizer at their "Drops".
         C("MobManager", anyTrap=trap, dropRandomizer=None, clipDead="enemy_death", SoundDead=name),
         C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
@@ -127,7 +127,7 @@ def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
 def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start_wait=3,
-          extra=()):
+          merchant=False):
     kinds = [k for k, _ in mix]
     write_scene(file, [
         camera(),
@@ -158,8 +158,9 @@ def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start
                    # Tall enough to reach the wall behind it: a hero waiting there walks in when it opens.
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        *extra,
-        level_ui(time, waves, spawn_wait, start_wait, wave_wait, None),
+        # Comes in from the right once the level is cleared and walks to the middle.
+        *([T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))] if merchant else []),
+        level_ui(time, waves, spawn_wait, start_wait, wave_wait, "Merchant" if merchant else None),
     ])
 
 # Dungeon 1: skeletons and bats among four pillars; three traps out of step with each other.
@@ -197,4 +198,4 @@ arena("dungeon4", 60, (6, 8), [("Skeleton", 3), ("Bat", 3), ("Slime", 3)], [
     [spikes("SpikesWest", -3.4, -0.4, 1.0), spikes("SpikesEast", 3.4, -0.4, 4.5),
      named_spikes("SpikesSouth", 0, -3.0),
      spikes("SpikesFar", -6.0, 0.2, 2.5), spikes("SpikesFar2", 6.0, 0.2, 6.0)],
-    spawn_wait=0.5, wave_wait=3.6)
+    spawn_wait=0.5, wave_wait=3.6, merchant=True)

@@ -22,14 +22,18 @@ TEST(DungeonLevels, EachStartsOnItsOwnWithItsTimerWavesAndHarmlessTraps) {
     struct Level {
         int scene;
         float time;
+        bool merchant;
     };
-    for (Level want : {Level{7, 45}, Level{8, 50}, Level{9, 55}, Level{10, 60}}) {
+    for (Level want :
+         {Level{7, 45, false}, Level{8, 50, false}, Level{9, 55, false}, Level{10, 60, true}}) {
         SCOPED_TRACE("scene " + std::to_string(want.scene));
         ShippedLevel l(want.scene);
         ASSERT_NE(l.hero(), nullptr) << "a level started directly creates its hero";
         auto* timer = l.e.findComponent<TimeManager>();
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->startingTime, want.time);
+        EXPECT_EQ(timer->isMerchant, want.merchant);
+        EXPECT_EQ(static_cast<bool>(timer->Merchant), want.merchant);
         std::set<std::string> kinds;
         for (const ObjectInfo& info : timer->prefabRandomizer->objectInfos) {
             kinds.insert(info.obj->name());
