@@ -84,6 +84,13 @@ std::string applySeed(Options& o, const std::string& v) {
     return {};
 }
 
+std::string applyDumpEvery(Options& o, const std::string& v) {
+    const auto s = parseWhole<double>(v);
+    if (!s || !std::isfinite(*s) || *s <= 0) return expected("a number greater than 0", v);
+    o.dumpEvery = *s;
+    return {};
+}
+
 std::string applyScreenshot(Options& o, const std::string& v) {
     if (!endsWithPngIgnoringCase(v)) return expected("a file name ending in .png", v);
     o.screenshot = v;
@@ -123,6 +130,10 @@ constexpr std::array kOptions = {
     OptionSpec{"--check", false, applyFlag<&Options::check>},
     OptionSpec{"--nav-debug", false, applyFlag<&Options::navDebug>},
     OptionSpec{"--draw", false, applyFlag<&Options::draw>},
+    OptionSpec{"--dump-state", true, applyPath<&Options::dumpState>},
+    OptionSpec{"--dump-every", true, applyDumpEvery},
+    OptionSpec{"--record", true, applyPath<&Options::record>},
+    OptionSpec{"--autoplay", false, applyFlag<&Options::autoplay>},
     OptionSpec{"--help", false, applyFlag<&Options::help>},
     OptionSpec{"-h", false, applyFlag<&Options::help>},
 };
@@ -167,6 +178,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         std::string error = applyArgument(args, i, result.options);
         if (result.error.empty()) result.error = std::move(error);
     }
+    if (result.error.empty() && result.options.dumpEvery && result.options.dumpState.empty())
+        result.error = "--dump-every: needs --dump-state FILE to write to";
     if (result.options.help) result.error.clear();
     return result;
 }
@@ -186,6 +199,10 @@ std::string usageText() {
            "  --check              run the checks and quit\n"
            "  --nav-debug          draw the navigation mesh and agents' paths\n"
            "  --draw               draw every frame, also headless\n"
+           "  --dump-state FILE    write every active object's state as JSON when the run stops\n"
+           "  --dump-every S       with --dump-state: one line of JSON per S game seconds\n"
+           "  --record FILE        write the player's input as an input script\n"
+           "  --autoplay           let the bot play (deterministic with --seed)\n"
            "  -h, --help           show this help and quit\n"
            "Options taking a value also accept --option=value.\n";
 }

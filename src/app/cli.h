@@ -21,6 +21,10 @@ struct Options {
     bool check = false;                 ///< --check
     bool navDebug = false;              ///< --nav-debug: draw the navigation mesh and paths
     bool draw = false;                  ///< --draw: draw every frame even when headless
+    std::string dumpState;              ///< --dump-state FILE: the objects' state as JSON
+    std::optional<double> dumpEvery;    ///< --dump-every S: one JSON line per S game seconds
+    std::string record;                 ///< --record FILE: write the player's input as a script
+    bool autoplay = false;              ///< --autoplay: the bot plays
     bool help = false;                  ///< --help / -h
 };
 

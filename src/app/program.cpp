@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "app/frame_clock.h"
+#include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/modules.h"
 #include "app/scenes.h"
+#include "app/state_dump.h"
 #include "app/window_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -86,6 +88,8 @@ int run(const Options& options) {
         });
     seedRandom(options);
 
+    InputRecorder recorder;  // outlives the engine, which is told of input until the end
+    StateDumper dumper;
     platform::Engine engine;
     engine.assets().setRoot(assets);
     engine.prefs().open(options.prefs.empty() ? platform::PreferenceStore::defaultPath()
@@ -103,6 +107,17 @@ int run(const Options& options) {
         std::fprintf(stderr, "--scene: scene %d does not exist yet\n", options.scene);
         return 2;
     }
+    if (!options.dumpState.empty() && !dumper.open(options.dumpState, options.dumpEvery, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (!options.record.empty()) {
+        if (!recorder.open(options.record, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        engine.setInputObserver(&recorder);
+    }
     engine.loadScene(options.scene);
 
     std::optional<WindowKeys> windowKeys;
@@ -114,7 +129,9 @@ int run(const Options& options) {
             script->deliverUntil(engine.time().unscaledTime, [&engine](const InputCommand& c) {
                 deliver(engine.scriptedInput(), c);
             });
+        recorder.setTime(engine.time().unscaledTime);
         engine.frame(clock.next());
+        dumper.afterFrame(engine);
         ++frames;
         if (frames == 1 && engine.activeSceneIndex() != options.scene) {
             std::fprintf(stderr, "scene %d could not start; see the errors above\n", options.scene);
@@ -123,6 +140,9 @@ int run(const Options& options) {
     }
     int status = 0;
     if (!options.screenshot.empty() && !saveScreenshot(engine, options.screenshot)) status = 1;
+    if (!dumper.finish(engine)) status = 1;
+    engine.setInputObserver(nullptr);
+    if (!recorder.finish()) status = 1;
     rememberWindow(engine);
     if (engine.prefs().dirty() && !engine.prefs().save()) status = 1;
     platform::log::info("stopped after " + std::to_string(frames) + " frames");

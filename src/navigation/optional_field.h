@@ -23,6 +23,12 @@ struct FieldTraits<std::optional<V>> {
         v = std::move(value);
         return true;
     }
+    static void write(DataWriter& w, const std::optional<V>& v) {
+        if (v)
+            FieldTraits<V>::codec().write(w, &*v);
+        else
+            w.writeNull();
+    }
     static FieldCodec codec() {
         return detail::codecOf<std::optional<V>>(FieldTraits<V>::codec().kind);
     }

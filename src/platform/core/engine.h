@@ -107,6 +107,9 @@ class Engine {
     PreferenceStore& prefs() { return prefs_; }
     AssetStore& assets() { return assets_; }
     ScriptedInput& scriptedInput() { return scriptedInput_; }
+    /// Told of every input the interface takes (null: nobody listens). Not owned.
+    void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
+    InputObserver* inputObserver() const { return inputObserver_; }
 
     // ---- Used by components ------------------------------------------------------------
     RoutineId startRoutine(Component& owner, Routine routine);
@@ -179,6 +182,7 @@ class Engine {
     PreferenceStore prefs_;
     AssetStore assets_;
     ScriptedInput scriptedInput_;
+    InputObserver* inputObserver_ = nullptr;
 };
 
 // ---- templates --------------------------------------------------------------------------

@@ -75,9 +75,29 @@ class DataReader {
                            std::string& name) = 0;
 };
 
+/// Writes one value out (state dumps). Objects and components are written as references.
+class DataWriter {
+  public:
+    virtual ~DataWriter() = default;
+    virtual void writeNull() = 0;
+    virtual void writeBool(bool v) = 0;
+    virtual void writeInteger(long long v) = 0;
+    virtual void writeNumber(double v) = 0;
+    virtual void writeString(std::string_view v) = 0;
+    virtual void writeVector(const float* v, int count) = 0;
+    virtual void writeColor(const Color& v) = 0;
+    /// Calls `element` once per entry, with a writer positioned on the entry.
+    virtual void writeList(size_t count,
+                           const std::function<void(DataWriter& element, size_t i)>& element) = 0;
+    virtual void writeRecord(const FieldList& fields, const void* record) = 0;
+    virtual void writeObject(const Object* v) = 0;
+    virtual void writeComponent(const Component* v) = 0;
+};
+
 struct FieldCodec {
     std::string kind;  ///< human-readable type, for error messages and field listings
     std::function<bool(DataReader&, void* field)> read;
+    std::function<void(DataWriter&, const void* field)> write;
 };
 
 /// Specialize with `static constexpr std::array names{"A", "B"}` to read an enum by name.
@@ -98,10 +118,20 @@ struct FieldTraits;
 
 namespace detail {
 template <class V>
+concept Writable = requires(DataWriter& w, const V& v) {
+    FieldTraits<V>::write(w, v);
+};
+template <class V>
 FieldCodec codecOf(std::string kind) {
-    return {std::move(kind), [](DataReader& r, void* field) {
-                return FieldTraits<V>::read(r, *static_cast<V*>(field));
-            }};
+    return {
+        std::move(kind),
+        [](DataReader& r, void* field) { return FieldTraits<V>::read(r, *static_cast<V*>(field)); },
+        [](DataWriter& w, const void* field) {
+            if constexpr (Writable<V>)
+                FieldTraits<V>::write(w, *static_cast<const V*>(field));
+            else
+                w.writeNull();  // a kind of value with no written form
+        }};
 }
 const FieldList& recordFields(const std::type_info& type, void (*declare)(FieldList&));
 void copyRecordFields(const FieldList& fields, const void* from, void* to, const CopyContext& ctx);
@@ -120,6 +150,7 @@ struct PlainCopy {
 template <>
 struct FieldTraits<bool> : PlainCopy<bool> {
     static bool read(DataReader& r, bool& v) { return r.readBool(v); }
+    static void write(DataWriter& w, bool v) { w.writeBool(v); }
     static FieldCodec codec() { return detail::codecOf<bool>("bool"); }
 };
 
@@ -133,6 +164,7 @@ struct FieldTraits<V> : PlainCopy<V> {
         v = static_cast<V>(n);
         return true;
     }
+    static void write(DataWriter& w, V v) { w.writeInteger(static_cast<long long>(v)); }
     static FieldCodec codec() { return detail::codecOf<V>("integer"); }
 };
 
@@ -144,30 +176,35 @@ struct FieldTraits<V> : PlainCopy<V> {
         v = static_cast<V>(d);
         return true;
     }
+    static void write(DataWriter& w, V v) { w.writeNumber(static_cast<double>(v)); }
     static FieldCodec codec() { return detail::codecOf<V>("number"); }
 };
 
 template <>
 struct FieldTraits<std::string> : PlainCopy<std::string> {
     static bool read(DataReader& r, std::string& v) { return r.readString(v); }
+    static void write(DataWriter& w, const std::string& v) { w.writeString(v); }
     static FieldCodec codec() { return detail::codecOf<std::string>("string"); }
 };
 
 template <>
 struct FieldTraits<Vec2> : PlainCopy<Vec2> {
     static bool read(DataReader& r, Vec2& v) { return r.readVector(&v.x, 2); }
+    static void write(DataWriter& w, const Vec2& v) { w.writeVector(&v.x, 2); }
     static FieldCodec codec() { return detail::codecOf<Vec2>("2D vector"); }
 };
 
 template <>
 struct FieldTraits<Vec3> : PlainCopy<Vec3> {
     static bool read(DataReader& r, Vec3& v) { return r.readVector(&v.x, 3); }
+    static void write(DataWriter& w, const Vec3& v) { w.writeVector(&v.x, 3); }
     static FieldCodec codec() { return detail::codecOf<Vec3>("3D vector"); }
 };
 
 template <>
 struct FieldTraits<Color> : PlainCopy<Color> {
     static bool read(DataReader& r, Color& v) { return r.readColor(v); }
+    static void write(DataWriter& w, const Color& v) { w.writeColor(v); }
     static FieldCodec codec() { return detail::codecOf<Color>("colour"); }
 };
 
@@ -180,6 +217,13 @@ struct FieldTraits<E> : PlainCopy<E> {
         if (!r.readEnum(i, names)) return false;
         v = static_cast<E>(i);
         return true;
+    }
+    static void write(DataWriter& w, E v) {
+        const auto i = static_cast<size_t>(v);
+        if (i < std::size(EnumNames<E>::names))
+            w.writeString(EnumNames<E>::names[i]);
+        else
+            w.writeInteger(static_cast<long long>(v));
     }
     static FieldCodec codec() { return detail::codecOf<E>("enumeration"); }
 };
@@ -199,6 +243,12 @@ struct FieldTraits<std::vector<V>> {
             return true;
         });
     }
+    static void write(DataWriter& w, const std::vector<V>& v) {
+        w.writeList(v.size(), [&v](DataWriter& e, size_t i) {
+            FieldCodec c = FieldTraits<V>::codec();
+            c.write(e, &v[i]);
+        });
+    }
     static FieldCodec codec() {
         return detail::codecOf<std::vector<V>>("list of " + FieldTraits<V>::codec().kind);
     }
@@ -214,6 +264,7 @@ struct FieldTraits<R> {
         detail::copyRecordFields(fields(), &from, &to, ctx);
     }
     static bool read(DataReader& r, R& v) { return r.readRecord(fields(), &v); }
+    static void write(DataWriter& w, const R& v) { w.writeRecord(fields(), &v); }
     static FieldCodec codec() { return detail::codecOf<R>("record"); }
 };
 
@@ -224,6 +275,12 @@ struct FieldTraits<Asset<T>> : PlainCopy<Asset<T>> {
         if (!r.readAsset(p, typeid(T), v.name)) return false;
         v.ptr = std::static_pointer_cast<const T>(p);
         return true;
+    }
+    static void write(DataWriter& w, const Asset<T>& v) {
+        if (v.name.empty())
+            w.writeNull();
+        else
+            w.writeString(v.name);
     }
     static FieldCodec codec() { return detail::codecOf<Asset<T>>("asset"); }
 };

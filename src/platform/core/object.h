@@ -179,6 +179,7 @@ struct FieldTraits<Ref<Object>> {
         v = Ref<Object>(o);
         return true;
     }
+    static void write(DataWriter& w, const Ref<Object>& v) { w.writeObject(v.get()); }
     static FieldCodec codec() { return detail::codecOf<Ref<Object>>("object reference"); }
 };
 
@@ -190,6 +191,12 @@ struct FieldTraits<TemplateRef> {
         if (!r.readTemplate(o)) return false;
         v.root = Ref<Object>(o);
         return true;
+    }
+    static void write(DataWriter& w, const TemplateRef& v) {
+        if (v)
+            w.writeString(v.get()->name());
+        else
+            w.writeNull();
     }
     static FieldCodec codec() { return detail::codecOf<TemplateRef>("template"); }
 };
@@ -207,6 +214,7 @@ struct FieldTraits<Ref<T>> {
         v = Ref<T>(dynamic_cast<T*>(c));
         return true;
     }
+    static void write(DataWriter& w, const Ref<T>& v) { w.writeComponent(v.get()); }
     static FieldCodec codec() { return detail::codecOf<Ref<T>>("component reference"); }
 
   private:

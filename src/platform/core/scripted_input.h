@@ -22,4 +22,14 @@ struct ScriptedInput {
     std::vector<ScriptedEvent> events;  ///< taken (and cleared) by the input module each frame
 };
 
+/// Told what the player did, in the terms of an input script (a recording of the run).
+class InputObserver {
+  public:
+    virtual ~InputObserver() = default;
+    virtual void stick(bool aim, Vec2 value) = 0;  ///< a stick's new direction
+    virtual void attack(bool down) = 0;
+    virtual void click(const std::string& button) = 0;
+    virtual void slider(const std::string& slider, float value) = 0;
+};
+
 }  // namespace platform

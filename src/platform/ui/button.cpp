@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/ui/layout_rect.h"
 
@@ -17,7 +18,12 @@ void Button::release(InputSource source, bool click) {
     held_ &= ~static_cast<unsigned>(source);
     if (held_ != 0) return;
     invokeBindings(onRelease, object(), "onRelease");
-    if (click && interactable) invokeBindings(onClick, object(), "onClick");
+    if (!click || !interactable) return;
+    // The attack button's clicks are part of holding attack, which the observer hears apart.
+    if (InputObserver* o = object().engine().inputObserver();
+        o && shortcut != ButtonShortcut::Attack)
+        o->click(object().name());
+    invokeBindings(onClick, object(), "onClick");
 }
 
 void Button::click(InputSource source) {

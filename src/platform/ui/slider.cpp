@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/ui/layout_rect.h"
@@ -20,6 +21,7 @@ void Slider::setValue(float v) {
     float next = clampValue(v);
     if (next == value) return;
     value = next;
+    if (InputObserver* o = object().engine().inputObserver()) o->slider(object().name(), value);
     invokeBindings(onValueChanged, object(), "onValueChanged");
 }
 

@@ -50,6 +50,7 @@ UIModule::~UIModule() {
 void UIModule::input(Engine& engine) {
     draw(engine);  // the screen layer, as soon as there is a render module
     feedSticks();
+    reportInput();
     updateFade(engine.time().unscaledDeltaTime);
 }
 
@@ -248,6 +249,24 @@ void UIModule::feedSticks() {
         InputStick which = j->role == JoystickRole::Aim ? InputStick::Aim : InputStick::Move;
         j->setInput(input_->stick(which));
     }
+}
+
+void UIModule::reportInput() {
+    InputObserver* observer = engine_.inputObserver();
+    if (!observer) return;
+    bool seen[2] = {false, false};
+    for (const Ref<Joystick>& ref : sticks_) {
+        const Joystick* j = ref.get();
+        if (!j) continue;
+        const bool aim = j->role == JoystickRole::Aim;
+        if (seen[aim]) continue;
+        seen[aim] = true;
+        Vec2& last = aim ? reportedAim_ : reportedMove_;
+        if (j->Direction() != last) observer->stick(aim, last = j->Direction());
+    }
+    const Button* attack = shortcutButton(ButtonShortcut::Attack);
+    const bool down = attack && attack->pressed();
+    if (down != reportedAttack_) observer->attack(reportedAttack_ = down);
 }
 
 void UIModule::updateFade(float seconds) {

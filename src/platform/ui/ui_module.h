@@ -88,6 +88,8 @@ class UIModule : public Module, private InputListener {
     void refreshLocalizedLabels();
     void feedSticks();
     void updateFade(float seconds);
+    /// Tells the engine's input observer how the sticks and the attack button changed.
+    void reportInput();
 
     Engine& engine_;
     InputModule* input_ = nullptr;
@@ -97,6 +99,8 @@ class UIModule : public Module, private InputListener {
     std::vector<UiNode> nodes_;
     std::map<PointerId, Pointer> pointers_;
     std::map<InputSource, Ref<Button>> heldActions_;  ///< the button each source holds
+    Vec2 reportedMove_, reportedAim_;
+    bool reportedAttack_ = false;
     float touchAlpha_ = 1;
     bool layerAdded_ = false;
     /// Plain white: panels without art are drawn with it (it also cuts their radial fills).
