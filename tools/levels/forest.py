@@ -202,3 +202,175 @@ write_scene("the_end", [
                [bind(E, "PlayerMenu", "GameMenu")], shortcut="Pause"),
     ]),
 ])
+
+# ---------------------------------------------------------------- the third boss: templates
+# Pieces hurt the hero by carrying BossStage; PieceLifetime takes them away.
+def shot(name, sprite, color, life, mass=1.5):
+    write_template("plant/" + name, O(name, [
+        C("Rigidbody2D", bodyType="Dynamic", mass=mass, gravityScale=0, fixedRotation=True),
+        C("CircleCollider2D", isTrigger=True, radius=0.18),
+        C("SpriteRenderer", sprite=sprite, sortingLayer="Effects", color=color),
+        C("BossStage"),
+        C("PieceLifetime", lifeTime=life, vanishOnHit=True)], layer="EnemyBullet"))
+
+shot("Seed", "forest_boss/seed_0", "#ffffff", 5)
+shot("Leaf", "forest_boss/leaf_0", "#ffffff", 5, mass=1.25)
+
+# A guard of the Ent's rings: it stops arrows and hurts the hero while the defence lasts.
+write_template("plant/LeafGuard", O("LeafGuard", [
+    C("CircleCollider2D", isTrigger=True, radius=0.2),
+    C("SpriteRenderer", sprite="forest_boss/guard_0", sortingLayer="Effects", color="#d8ffc0"),
+    C("BossStage"),
+    C("PieceLifetime", lifeTime=16, vanishOnHit=False)], layer="Enemy"))
+
+write_template("plant/VinePiece", O("VinePiece", [
+    C("SpriteRenderer", sprite="forest_boss/vine_0", sortingLayer="Ground", sortingOrder=20),
+    C("Animator", controller="vine"),
+    C("BoxCollider2D", isTrigger=True, size=[0.9, 0.35], offset=[0, 0]),
+    C("BossStage"),
+    C("VinePlace")], layer="Trap"))
+
+write_template("plant/EruptingRoot", O("EruptingRoot", [
+    C("SpriteRenderer", sprite="roots/root_rise_0", sortingOrder=0),
+    C("Animator", controller="erupting_root"),
+    C("BoxCollider2D", isTrigger=True, size=[0.5, 0.7], offset=[0, 0.35]),
+    C("BossStage"),
+    C("RootIdle"),
+    C("PositionRendererSorter")], layer="Trap", transform=at(0, 0, scale=1.5)))
+
+write_template("plant/RootMark", O("RootMark", [
+    C("SpriteRenderer", sprite="forest_boss/root_mark_0", sortingLayer="Ground", sortingOrder=30),
+    C("RootSpawn", RootPrefab="plant/EruptingRoot")]))
+
+# A tethered creature of the Ent's defence: a small flytrap on a vine back to the Ent.
+write_template("plant/Plantera", O("Plantera", [
+    C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+    C("CircleCollider2D", isTrigger=True, radius=0.35),
+    C("UnitBoss", currentHP=3, isBoss=True),
+    C("SpriteRenderer", sprite="plant_boss/idle_0", color="#c8ff9a"),
+    C("LineRenderer", width=0.08, color="#3f8f3d", sortingLayer="Ground", sortingOrder=40),
+    C("BossStage"),
+    C("PlanteraMovement", StopDistance=2, lineRenderer="Plantera"),
+    C("PositionRendererSorter")], tag="Enemy", layer="Enemy", transform=at(0, 0, scale=0.4)))
+
+# Summoned by the plant boss: a sprout that chases like any forest enemy.
+write_template("plant/Sprout", O("Sprout", [
+    C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+    C("BoxCollider2D", size=[0.55, 0.6], offset=[0, 0.3]),
+    C("UnitEnemy", currentHP=2),
+    C("NavMeshAgent", speed=1.3, acceleration=10, stoppingDistance=0, radius=0.3, height=0.5,
+      avoidanceQuality="Low"),
+    C("SpriteRenderer", sprite="enemies_forest/shroom_walk_0", color="#a6f08a"),
+    C("Animator", controller="shroom"),
+    C("AudioSource", volume=0.7),
+    C("MobManager", anyTrap=None, dropRandomizer="Sprout/Drops", clipDead="enemy_death",
+      SoundDead="Sprout"),
+    C("PositionRendererSorter")], [
+    # Its own drop table: a summon belongs to no level's.
+    O("Drops", [C("ObjectRandomizer", objectInfos=[
+        {"obj": {"template": "pickups/" + k}, "weighting": w}
+        for k, w in [("Coin1", 10), ("Coin2", 3), ("Heal", 1)]])])], tag="Enemy", layer="Enemy"))
+
+# The Ent's reward: a ring of gold coins where it fell.
+write_template("plant/EntReward", O("EntReward", children=[
+    T("pickups/Coin4", f"Coin{i}", transform=at(0.7 * c, 0.7 * s))
+    for i, (c, s) in enumerate([(1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7),
+                                (0, -1), (0.7, -0.7)])]))
+
+# ---------------------------------------------------------------- scene 16: the third boss
+# Four roots around the plant boss; each carries its own summon point and bullet group, so a
+# fallen root takes them with it. The Ent sleeps in the north-west until the last root falls.
+ROOTS = [("RootWest", -3.4, 1.0), ("RootEast", 3.4, 1.0), ("RootSouthWest", -1.9, -0.9),
+         ("RootSouthEast", 1.9, -0.9)]
+
+def boss_root(name, x, y):
+    return O(name, [
+        C("SpriteRenderer", sprite="roots/root_idle_0"),
+        C("Animator", controller="root"),
+        C("BoxCollider2D", size=[0.5, 0.8], offset=[0, 0.4]),
+        C("UnitBoss", currentHP=18, isBoss=True),
+        C("RootStage", unitBoss="Roots/" + name),
+        C("BossStage"),
+        C("PositionRendererSorter")], [
+        O("Summon", transform=at(0, -0.9)),
+        # The fan of three: the points sit on the pivot's x axis, 20 degrees apart.
+        O("Pivot", transform=at(0, 0.6), children=[
+            O(f"Bullet{i}", transform=at(0.55 * c, 0.55 * s, a))
+            for i, (a, c, s) in enumerate([(-20, 0.94, -0.34), (0, 1, 0), (20, 0.94, 0.34)])])],
+        tag="Enemy", layer="Enemy", transform=at(x, y, scale=1.6))
+
+VINES = [("VineWest", -9.8, 2.2, [0.9, 0, 0], [0, 0, 0], 9),
+         ("VineEast", 9.8, -2.4, [-0.9, 0, 0], [0, 0, 0], 9),
+         ("VineSouthWest", -6.0, -5.4, [0, 0.9, 0], [0, 0, 90], 6),
+         ("VineSouthEast", 6.0, -5.4, [0, 0.9, 0], [0, 0, 90], 6)]
+
+ENT = "BigEnt"
+LEAF_ANGLES = [-30, -15, 0, 15, 30]
+
+def boss_bar(name, phrase, y, color, components=()):
+    return O(name + "Back", [rect([0.5, 0], [0.5, 0], [0, y], [520, 26]),
+                             C("UIImage", color="#1a100acc")], [
+        O(name, [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
+                 C("UIImage", color=color, fillAmount=1, fillMethod="Horizontal"), *components]),
+        text("Caption", phrase, 20, CREAM, "Center", rect([0, 0], [0, 0], [0, 0], [0, 0], [1, 1]))])
+
+write_scene("plant_boss", [
+    O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#0f2a16")]),
+    O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, -4, 0])]),
+    O("Level", [C("FPSManager")]),
+    T("arena/ForestFloor", "Floor"),
+    T("arena/Walls", "Walls"),
+    O("Obstacles", children=[
+        tree("Tree1", -8.6, -3.6), tree("Tree2", 8.6, 2.8), stump("Stump1", -8.4, 3.4),
+        stump("Stump2", 8.2, -3.8), rock("Rock1", 5.8, 3.6), rock("Rock2", -5.6, -4.4)]),
+    O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
+                       cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
+                     C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
+    O("Roots", children=[boss_root(n, x, y) for n, x, y in ROOTS]),
+    O("Vines", children=[
+        O(n, [C("VineGrowth", Ladder="plant/VinePiece", Length=length, dir=d, rot=r)],
+          transform=at(x, y)) for n, x, y, d, r, length in VINES]),
+    O("PlantBoss", [
+        C("SpriteRenderer", sprite="plant_boss/idle_0"),
+        C("Animator", controller="plant_boss"),
+        C("PositionRendererSorter"),
+        C("ThridBossController", hpBossBar="BossUI/PlantBarBack/PlantBar",
+          Roots=["Roots/" + n for n, _, _ in ROOTS],
+          PointsSpawn=["Roots/" + n + "/Summon" for n, _, _ in ROOTS],
+          PointsSpawnBullet=[f"Roots/{n}/Pivot/Bullet{i}" for n, _, _ in ROOTS for i in range(3)],
+          CenterPointsSpawn=["Roots/" + n + "/Pivot" for n, _, _ in ROOTS],
+          summonEnt="plant/Sprout", bullet="plant/Seed",
+          Vines=["Vines/" + v[0] for v in VINES], BigEnt=ENT)],
+      transform=at(0, 1.5, scale=1.2)),
+    O(ENT, [
+        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+        C("BoxCollider2D", enabled=False, size=[2.0, 2.4], offset=[0, 1.2]),
+        C("UnitBoss", currentHP=60, isBoss=True),
+        C("NavMeshAgent", enabled=False, speed=1.1, acceleration=6, stoppingDistance=0.5,
+          radius=0.9, height=2, avoidanceQuality="Low"),
+        C("SpriteRenderer", sprite="big_ent/idle_0"),
+        C("Animator", controller="big_ent"),
+        C("BossStage"),
+        C("BigEntController", hpBossBar="BossUI/EntBarBack/EntBar", navAgent=ENT, boxCol=ENT,
+          BigEntAnimator=ENT, unitBoss=ENT, amountBoss="BossUI/EntBarBack/EntBar",
+          LeafPrefab="plant/Leaf", CenterPoint=ENT + "/CenterPoint",
+          LeafSpawnPoints=[f"{ENT}/CenterPoint/Leaf{i}" for i in range(len(LEAF_ANGLES))],
+          rootPlace="plant/RootMark", LeafProtect="plant/LeafGuard", plantera="plant/Plantera"),
+        C("PositionRendererSorter")], [
+        O("CenterPoint", transform=at(0, 1.4), children=[
+            O(f"Leaf{i}", transform=at(0.7, 0.0, a)) for i, a in enumerate(LEAF_ANGLES)])],
+      layer="Enemy", transform=at(-6.2, 0.0)),
+    O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
+               C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
+                 color="#c58cff", size=0.12),
+               C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
+               C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
+    O("BossUI", [C("UIRoot")], [
+        boss_bar("PlantBar", "PlantBoss", 14, "#c0392b"),
+        boss_bar("EntBar", "BigEnt", 46, "#8fbf3f", [
+            C("FillAmountBoss", enabled=False, SandGiant=ENT, unitBoss=ENT,
+              txtExit="BossUI/ExitText", objExit="Exit", isMerchant=False, Merchant=None,
+              DropBossMoney="plant/EntReward")]),
+        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 84], [760, 48]), C("UIImage", color="#0b0f1c99")],
+          [text("Text", "LevelCleared", 32, GOLD)], active=False)]),
+])
