@@ -164,7 +164,10 @@ arena("forest4", 70, (9, 12), [("Wolf", 3), ("Spider", 3), ("Shroom", 3)], [
     *[tree(f"Tree{i + 1}", x, y) for i, (x, y) in enumerate(grove)],
     stump("Stump1", -6.4, 2.5), stump("Stump2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
     rock("Rock2", 6.6, 2.6), bush("Bush1", -1.2, 0.8), bush("Bush2", 1.4, -1.0),
-    bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.35, wave_wait=3)
+    bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.35, wave_wait=3,
+    merchant="Merchant",
+    # Comes in from the right once the level is cleared and walks to the middle.
+    extra=[T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))])
 
 # ---------------------------------------------------------------- scene 17: the end
 # The run is over when this scene loads; the credits roll up past the run's result and the
@@ -262,7 +265,7 @@ write_template("plant/Sprout", O("Sprout", [
       avoidanceQuality="Low"),
     C("SpriteRenderer", sprite="enemies_forest/shroom_walk_0", color="#a6f08a"),
     C("Animator", controller="shroom"),
-    C("AudioSource", volume=0.7),
+    enemy_voice(),
     C("MobManager", anyTrap=None, dropRandomizer="Sprout/Drops", clipDead="enemy_death",
       SoundDead="Sprout"),
     C("PositionRendererSorter")], [
