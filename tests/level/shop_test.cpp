@@ -10,7 +10,7 @@
 #include "level/shop_ui.h"
 #include "level/time_manager.h"
 #include "platform/core/engine.h"
-#include "shipped_level.h"
+#include "testkit/shipped_level.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using namespace platform;
 
 constexpr int kSand4 = 5;
 
-struct Sand4Shop : leveltest::ShippedLevel {
+struct Sand4Shop : testkit::ShippedLevel {
     Object* merchant = nullptr;
     MerchantArrived* walk = nullptr;
     Unit* unit = nullptr;

@@ -129,7 +129,7 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
               C("UIImage", sprite=sprite, color="#ffffff50", preserveAspect=True)])
         for i, (n, sprite) in enumerate([("Boots", "pickups/boot_0"), ("Bow", "pickups/bow_0"),
                                          ("Arrows", "pickups/shotgun_0")])]),
-    O("BuffIndicators", [rect([0, 0], [0, 0], [24, 172], [240, 44])]),
+    O("BuffIndicators", [rect([0, 0], [0, 0], [24, 182], [270, 46]), C("IndicatorRow", spacing=52)]),
     O("JoystickMove", [rect([0, 1], [0, 1], [70, -60], [230, 230]),
                        C("Joystick", role="Move", style="Settings")]),
     O("JoystickAttack", [rect([1, 1], [1, 1], [-70, -60], [230, 230]),
@@ -183,8 +183,18 @@ hero = O("Hero", [
     C("LoadScene", playerAttack=HERO, playerMovement=HERO, playerDamage=HERO),
     C("BossDamage", txtLife=H + "/Life", playerHUD=H, PanelOver=H + "/GameOver",
       JoystickMove=H + "/JoystickMove", JoystickAttack=H + "/JoystickAttack"),
+    C("SandActive", SandBuff=HERO + "/SandAura"),
+    # Enabled by a wheel pickup for as long as its effect runs.
+    C("ShootWheel", enabled=False, waveProjectile="shots/Blade", playerAttack=HERO, source=HERO,
+      clipWave="blade"),
     C("PositionRendererSorter")], [
     O("CrossHair", transform=at(0, 0.4)),
+    # On while a sand buff runs. Its own body keeps the aura's contacts away from the hero's.
+    O("SandAura", [C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+                   C("CircleCollider2D", isTrigger=True, radius=1.75),
+                   C("SpriteRenderer", sprite="aura/swirl_0", sortingLayer="Ground", sortingOrder=5),
+                   C("Animator", controller="sand_aura"),
+                   C("SandPower")], transform=at(0, 0.3), layer="Aura", active=False),
     O("FirePoint", transform=at(0, 0.4), children=[
         O("SideLeft", transform=at(0, 0, 15)),
         O("SideRight", transform=at(0, 0, -15))]),

@@ -27,6 +27,10 @@ constexpr Recipe kRecipes[] = {
     {"coin", recipes::coin, -20, false},
     {"heal", recipes::heal, -18, false},
     {"powerup", recipes::powerUp, -17, false},
+    // A power-up running out: a hint, softer than its start.
+    {"power_down", recipes::powerDown, -21, false},
+    // With every ring of the blade wheel (twice a second): as light as the shot.
+    {"blade", recipes::blade, -24, false},
     // Rare and meant to shake the room, with headroom left for the rest of the mix.
     {"nuke", recipes::nuke, -12, false},
     {"explosion", recipes::explosion, -16, false},

@@ -17,6 +17,8 @@ Samples buy();
 Samples trap();
 Samples meteor();
 Samples bossAttack();
+Samples powerDown();
+Samples blade();
 
 Samples ambienceMenu();
 Samples ambienceSand();

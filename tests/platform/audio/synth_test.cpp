@@ -49,11 +49,24 @@ std::vector<std::string> allNames() {
 }  // namespace
 
 TEST(Synth, KnowsEveryNameTheGameUses) {
-    const std::vector<std::string> wanted = {
-        "shot",           "hit",         "enemy_death",   "coin",          "heal",
-        "powerup",        "nuke",        "explosion",     "buy",           "trap",
-        "meteor",         "boss_attack", "ambience_menu", "ambience_sand", "ambience_dungeon",
-        "ambience_forest"};
+    const std::vector<std::string> wanted = {"shot",
+                                             "hit",
+                                             "enemy_death",
+                                             "coin",
+                                             "heal",
+                                             "powerup",
+                                             "nuke",
+                                             "explosion",
+                                             "buy",
+                                             "trap",
+                                             "meteor",
+                                             "boss_attack",
+                                             "ambience_menu",
+                                             "ambience_sand",
+                                             "ambience_dungeon",
+                                             "ambience_forest",
+                                             "power_down",
+                                             "blade"};
     std::vector<std::string> have = allNames();
     std::sort(have.begin(), have.end());
     std::vector<std::string> want = wanted;

@@ -16,10 +16,10 @@
 #include "platform/ui/ui_module.h"
 #include "testkit/test_engine.h"
 
-namespace leveltest {
+namespace testkit {
 
 struct ShippedLevel {
-    testkit::TestEngine t{0.02f};
+    TestEngine t{0.02f};
 
     explicit ShippedLevel(int scene) {
         using namespace platform;
@@ -41,4 +41,4 @@ struct ShippedLevel {
     platform::Object* hero() { return t->findWithTag("Player"); }
 };
 
-}  // namespace leveltest
+}  // namespace testkit
