@@ -148,9 +148,7 @@ with open(os.path.join(OUT, "scenes", "sand_giant.json"), "w") as f:
                      color="#c58cff", size=0.12),
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        # Walks in once the field is clear after the fight.
-        O("Merchant", [C("SpriteRenderer", sprite="merchant/idle_0"),
-                       C("Animator", controller="merchant"),
-                       C("PositionRendererSorter")], transform=at(-5.2, 2.4), active=False),
+        # Walks in to the middle once the field is clear after the fight.
+        T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4)),
         ui,
     ]))
