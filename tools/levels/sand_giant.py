@@ -3,14 +3,16 @@
 #
 # Which template carries what:
 #   bosses/SandTrap     the trap of the volleys: a slowing sand patch (SandSlow, 9 s) with a
-#                       sand whirl on it (SandnadoIdle, 5 s) that hurts on touch (BossStage)
+#                       sand whirl raising it (SandnadoIdle, 5 s); it slows, it does not hurt:
+#                       a trap that hurt where it fell would strike without warning
 #   bosses/MeteorMarker the warning on the ground (MeteorFall, 2 s)
 #   bosses/Meteor       the landing shadow with the falling rock as its child
 #                       (MeteorFollowTraget, its hurting circle off until it lands)
 #   bosses/SandBullet   the rotating emitters' shot (SandBulletShoot, hurts by its name)
 #   enemies/Mummy       the summon (MummyWalk, a UnitBoss that is not a boss, hurts by name)
 #   bosses/SandGiantMoney the reward where the Giant fell
-# The two totems by the Giant carry the rotating emitters (FirePattern) and fall with it.
+# The two totems by the Giant carry the rotating emitters (FirePattern) and fall with it;
+# touching one costs a hit point (BossStage).
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
@@ -25,7 +27,7 @@ def write_template(name, obj):
         f.write(template(obj))
 
 GOLD, CREAM = "#ffd24a", "#fff4d6"
-GIANT_HP = 70
+GIANT_HP = 60
 
 # ---------------------------------------------------------------- templates
 MUMMY_DROPS = [("Coin1", 10), ("Coin2", 4), ("Heal", 1.5)]  # no nuke: it would take the Giant
@@ -52,9 +54,7 @@ write_template("bosses/SandTrap", O("SandTrap", [
     O("Whirl", [
         C("SpriteRenderer", sprite="sand_boss/whirl_0"),
         C("Animator", controller="sand_whirl"),
-        C("CircleCollider2D", isTrigger=True, radius=0.28, offset=[0, 0.3]),
         C("SandnadoIdle"),
-        C("BossStage"),
         C("PositionRendererSorter")], layer="Trap")],
     layer="Trap"))
 
@@ -94,7 +94,8 @@ def totem(name, x, y, is_dir):
     return O(name, [C("SpriteRenderer", sprite="sand_boss/totem_0"),
                     C("Animator", controller="sand_totem"),
                     C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.8, 0.5], offset=[0, 0.25])],
+                    C("BoxCollider2D", size=[0.8, 0.5], offset=[0, 0.25]),
+                    C("BossStage")],
              [O("Emitter", [C("FirePattern", bulletPrefab="bosses/SandBullet", isDir=is_dir)],
                 transform=at(0, 1.55))],
              transform=at(x, y), layer="Obstacle")
