@@ -128,7 +128,8 @@ ui = O(UI, [C("UIRoot")], [
                             totem=["Obstacles/TotemWest", "Obstacles/TotemEast"],
                             txtExit=UI + "/ExitText", objExit="Exit", isMerchant=True,
                             Merchant="Merchant", DropBossMoney="bosses/SandGiantMoney")])])]),
-    O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 100], [760, 48]), C("UIImage", color="#0b0f1c99")],
+    # Low between the thumbs: the exit opens at the top, where a higher text would hide it.
+    O("ExitText", [rect([0.5, 1], [0.5, 1], [0, -36], [640, 48]), C("UIImage", color="#0b0f1c99")],
       [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
 with open(os.path.join(OUT, "scenes", "sand_giant.json"), "w") as f:
