@@ -62,10 +62,10 @@ void BossDamage::onTriggerBegin(Collider2D& other) {
 
 void BossDamage::SetPrefs() {
     log::info("босс санд дамедж");
-    ShowObject(PanelOver, true);
-    ShowObject(JoystickMove, false);
-    ShowObject(JoystickAttack, false);
-    ProgressKeys::ResetProgress(engine().prefs());
+    show_object::ShowObject(PanelOver, true);
+    show_object::ShowObject(JoystickMove, false);
+    show_object::ShowObject(JoystickAttack, false);
+    progress_keys::ResetProgress(engine().prefs());
 }
 
 QUIVER_REGISTER_COMPONENT(BossDamage)

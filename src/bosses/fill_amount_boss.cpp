@@ -1,6 +1,6 @@
 #include "bosses/fill_amount_boss.h"
 
-#include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "level/show_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
@@ -50,10 +50,10 @@ void FillAmountBoss::BossGone() {
     if (hpBossBar) hpBossBar->setFillAmount(0);
     for (const Ref<Object>& t : totem)
         if (t) engine().remove(*t);
-    ShowObject(txtExit, true);
-    ShowObject(objExit, true);
+    show_object::ShowObject(txtExit, true);
+    show_object::ShowObject(objExit, true);
     if (!FuncBoolean()) return;
-    if (isMerchant) ShowObject(Merchant, true);
+    if (isMerchant) show_object::ShowObject(Merchant, true);
     engine().remove(*this);
 }
 

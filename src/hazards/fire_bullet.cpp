@@ -4,6 +4,8 @@
 #include "enemies/mummy_walk.h"
 #include "hazards/fire_elem_move.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
+#include "hero/unit_enemy.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace Aim {
+namespace aim {
 
 Object* Nearest(const Engine& engine, Vec3 from, std::string_view tag) {
     Object* best = nullptr;
@@ -39,4 +39,4 @@ Object* Launch(Engine& engine, const TemplateRef& projectile, Vec3 position, Qua
     return &copy;
 }
 
-}  // namespace Aim
+}  // namespace aim

@@ -5,7 +5,7 @@
 
 #include "platform/core/engine.h"
 
-namespace Aim {
+namespace aim {
 
 /// The active object with `tag` nearest to `from` (straight-line 3D distance). Ties go to the
 /// one the tag search lists first (creation order). Null when there is none.
@@ -22,4 +22,4 @@ platform::Object* Launch(platform::Engine& engine, const platform::TemplateRef& 
                          platform::Vec3 position, platform::Quat rotation, platform::Vec2 impulse,
                          std::string_view who);
 
-}  // namespace Aim
+}  // namespace aim

@@ -1,6 +1,5 @@
 #include "hero/battle_hud.h"
 
-#include "hero/progress_keys.h"
 #include "hero/unit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -48,31 +47,4 @@ void BattleHUD::SetIconBuffDamage(Asset<Sprite> sprite) {
     give(IconBuffDamage, std::move(sprite));
 }
 
-void SetStats::declare(Declaration<SetStats>& d) {
-    d.field("playerHUD", &SetStats::playerHUD);
-}
-
-void SetStats::onCreate() {
-    playerUnit = getComponent<Unit>();
-    engine().prefs().setInt(ProgressKeys::PlayerLife, 3);
-    engine().prefs().setInt(ProgressKeys::PlayerCoin, 0);
-    if (playerHUD && playerUnit) playerHUD->SetHUD(*playerUnit);
-}
-
-void SetStats::onFirstFrame() {
-    if (playerHUD && playerUnit) {
-        playerHUD->SetHP(playerUnit->currentHP);
-        playerHUD->SetCoin(playerUnit->currentCoin);
-    }
-    engine().remove(*this);
-}
-
-void SetStats::SetHPCoin(int hp, int coin) {
-    if (!playerUnit) return;
-    playerUnit->currentCoin = coin;
-    playerUnit->currentHP = hp;
-    log::info("SetStats Coin " + std::to_string(coin) + "; Life " + std::to_string(hp));
-}
-
 QUIVER_REGISTER_COMPONENT(BattleHUD)
-QUIVER_REGISTER_COMPONENT(SetStats)

@@ -24,17 +24,3 @@ class BattleHUD : public platform::Behaviour<BattleHUD> {
 
     static void declare(platform::Declaration<BattleHUD>& d);
 };
-
-/// Starts a run on the hero: stores 3 hit points and 0 coins and fills the display once.
-class SetStats : public platform::Behaviour<SetStats> {
-  public:
-    platform::Ref<BattleHUD> playerHUD;
-
-    void SetHPCoin(int hp, int coin);
-    void onCreate() override;
-    void onFirstFrame() override;
-    static void declare(platform::Declaration<SetStats>& d);
-
-  private:
-    platform::Ref<Unit> playerUnit;
-};

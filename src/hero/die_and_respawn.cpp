@@ -5,6 +5,7 @@
 #include "hero/boss_stage.h"
 #include "hero/progress_keys.h"
 #include "hero/unit.h"
+#include "hero/unit_enemy.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -36,7 +37,7 @@ void DieAndRespawn::declare(Declaration<DieAndRespawn>& d) {
 }
 
 bool DieAndRespawn::isControl() const {
-    return ProgressKeys::IsJoystickMode(engine().prefs());
+    return progress_keys::IsJoystickMode(engine().prefs());
 }
 
 void DieAndRespawn::onCreate() {
@@ -114,7 +115,7 @@ void DieAndRespawn::SetPrefs() {
     show(JoystickMove, false);
     show(JoystickAttack, false);
     show(ButtonkAttack, false);
-    ProgressKeys::ResetProgress(engine().prefs());
+    progress_keys::ResetProgress(engine().prefs());
 }
 
 void DieAndRespawn::RespawnHero() {

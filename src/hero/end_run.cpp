@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace end_run {
+
 void EndTheRun(Engine& engine) {
     // Inactive parts count too: a hero waiting to respawn is still part of the run.
     std::vector<Object*> roots;
@@ -20,3 +22,5 @@ void EndTheRun(Engine& engine) {
     }
     for (Object* root : roots) engine.remove(*root);
 }
+
+}  // namespace end_run

@@ -8,8 +8,12 @@ namespace platform {
 class Engine;
 }
 
+namespace end_run {
+
 /// Removes every part of the carried run at the end of this frame (the usual removal: the
 /// rest of the caller's frame still sees them). The hero may already be gone (its fatal hit)
 /// or away (waiting to respawn); what is left still goes. Without a run it does nothing.
 /// Parts that belong to the current scene rather than to the carried run are left alone.
 void EndTheRun(platform::Engine& engine);
+
+}  // namespace end_run

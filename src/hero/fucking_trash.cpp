@@ -5,7 +5,7 @@
 #include "platform/core/registry.h"
 
 void FuckingTrash::onCreate() {
-    ProgressKeys::ResetProgress(engine().prefs());
+    progress_keys::ResetProgress(engine().prefs());
 }
 
 QUIVER_REGISTER_COMPONENT(FuckingTrash)

@@ -41,14 +41,14 @@ void LoadScene::onDisable() {
 void LoadScene::onSceneLoaded(int sceneIndex) {
     log::info("OnSceneLoaded: " + std::to_string(sceneIndex));
     if (removesHero(sceneIndex)) {
-        EndTheRun(engine());
+        end_run::EndTheRun(engine());
         return;
     }
     const PreferenceStore& prefs = engine().prefs();
-    if (playerAttack) playerAttack->fireRate = prefs.getFloat(ProgressKeys::PlayerAttackSpeed, 0);
+    if (playerAttack) playerAttack->fireRate = prefs.getFloat(progress_keys::PlayerAttackSpeed, 0);
     if (playerMovement)
-        playerMovement->BASE_MOVEMENT = prefs.getFloat(ProgressKeys::PlayerMoveSpeed, 0);
-    if (playerDamage) playerDamage->damage = prefs.getInt(ProgressKeys::PlayerDamage, 0);
+        playerMovement->BASE_MOVEMENT = prefs.getFloat(progress_keys::PlayerMoveSpeed, 0);
+    if (playerDamage) playerDamage->damage = prefs.getInt(progress_keys::PlayerDamage, 0);
     transform().setPosition(startOf(sceneIndex));
 }
 

@@ -37,11 +37,11 @@ void PlayerAttack::declare(Declaration<PlayerAttack>& d) {
 }
 
 bool PlayerAttack::isControl() const {
-    return ProgressKeys::IsJoystickMode(engine().prefs());
+    return progress_keys::IsJoystickMode(engine().prefs());
 }
 
 Object* PlayerAttack::GetClosest() const {
-    return Aim::Nearest(engine(), transform().position());
+    return aim::Nearest(engine(), transform().position());
 }
 
 void PlayerAttack::onFirstFrame() {
@@ -108,7 +108,7 @@ void PlayerAttack::spreadFromJoystick() {
     const Vec2 stick = stickOf(joystick);
     if (stick.length() == 0) return;
     const Vec2 dir = stick.normalized();
-    if (FirePoint && dir != Vec2{}) FirePoint->transform().setRotationZ(Aim::Degrees(dir));
+    if (FirePoint && dir != Vec2{}) FirePoint->transform().setRotationZ(aim::Degrees(dir));
     setAim(dir.x);
     if (dir == Vec2{}) return;
     if (animator) animator->SetTrigger("isShoot");
@@ -139,15 +139,15 @@ void PlayerAttack::LookAt(Object& CenterPoints, const Object& target) {
     const Vec3 d =
         (target.transform().position() - CenterPoints.transform().position()).normalized();
     setAim(d.x);
-    CenterPoints.transform().setRotationZ(Aim::Degrees(d.xy()));
+    CenterPoints.transform().setRotationZ(aim::Degrees(d.xy()));
 }
 
 Object* PlayerAttack::arrow(Vec3 at, Quat turn, Vec2 impulse) {
-    return Aim::Launch(engine(), bulletPrefab, at, turn, impulse, "PlayerAttack");
+    return aim::Launch(engine(), bulletPrefab, at, turn, impulse, "PlayerAttack");
 }
 
 Object* PlayerAttack::aimedArrow(Vec3 at, Vec2 dir) {
-    return arrow(at, Quat::aboutZ(Aim::Degrees(dir)), dir * kArrowImpulse);
+    return arrow(at, Quat::aboutZ(aim::Degrees(dir)), dir * kArrowImpulse);
 }
 
 void PlayerAttack::withHeroDamage(Object* shot) const {

@@ -1,6 +1,6 @@
 #include "hero/progress_keys.h"
 
-namespace ProgressKeys {
+namespace progress_keys {
 
 void ResetProgress(platform::PreferenceStore& prefs) {
     prefs.setInt(PlayerLife, 3);
@@ -17,4 +17,4 @@ bool IsJoystickMode(const platform::PreferenceStore& prefs) {
     return prefs.getString(Control, "") == "true";
 }
 
-}  // namespace ProgressKeys
+}  // namespace progress_keys

@@ -3,7 +3,7 @@
 // reset that starts a run afresh.
 #include "platform/core/prefs.h"
 
-namespace ProgressKeys {
+namespace progress_keys {
 
 inline constexpr const char* PlayerLife = "PlayerLife";                ///< integer
 inline constexpr const char* PlayerCoin = "PlayerCoin";                ///< integer
@@ -26,4 +26,4 @@ void ResetProgress(platform::PreferenceStore& prefs);
 /// Joystick aiming exactly when "Control" holds "true".
 bool IsJoystickMode(const platform::PreferenceStore& prefs);
 
-}  // namespace ProgressKeys
+}  // namespace progress_keys

@@ -13,14 +13,14 @@ void TargetSystem::declare(Declaration<TargetSystem>& d) {
 }
 
 void TargetSystem::onFrame() {
-    closest = Aim::Nearest(engine(), transform().position());
+    closest = aim::Nearest(engine(), transform().position());
     const double now = engine().time().time;
     if (!closest || now <= nextFire) return;
     nextFire = now + fireRate;
     const Vec2 dir = (closest->transform().position() - transform().position()).xy().normalized();
     if (dir == Vec2{}) return;
     const Vec3 at = crossHair ? crossHair->transform().position() : transform().position();
-    Aim::Launch(engine(), bulletPrefab, at, Quat::aboutZ(Aim::Degrees(dir)), dir * 10.0f,
+    aim::Launch(engine(), bulletPrefab, at, Quat::aboutZ(aim::Degrees(dir)), dir * 10.0f,
                 "TargetSystem");
 }
 

@@ -13,38 +13,16 @@ void Unit::declare(Declaration<Unit>& d) {
 }
 
 void Unit::onCreate() {
-    currentHP = engine().prefs().getInt(ProgressKeys::PlayerLife, 0);
-    currentCoin = engine().prefs().getInt(ProgressKeys::PlayerCoin, 0);
+    currentHP = engine().prefs().getInt(progress_keys::PlayerLife, 0);
+    currentCoin = engine().prefs().getInt(progress_keys::PlayerCoin, 0);
 }
 
 bool Unit::TakeDamage(int dmg) {
     currentHP -= dmg;
-    engine().prefs().setInt(ProgressKeys::PlayerLife, currentHP);
+    engine().prefs().setInt(progress_keys::PlayerLife, currentHP);
     if (currentHP > 0) return false;
     engine().remove(object());
     return true;
 }
 
-void UnitEnemy::declare(Declaration<UnitEnemy>& d) {
-    d.field("currentHP", &UnitEnemy::currentHP);
-}
-
-bool UnitEnemy::TakeDamage(int dmg) {
-    currentHP -= dmg;
-    return currentHP <= 0;
-}
-
-void UnitBoss::declare(Declaration<UnitBoss>& d) {
-    d.field("currentHP", &UnitBoss::currentHP).field("isBoss", &UnitBoss::isBoss);
-}
-
-bool UnitBoss::TakeDamage(int dmg) {
-    currentHP -= dmg;
-    if (currentHP > 0) return false;
-    if (isBoss) engine().remove(object());
-    return true;
-}
-
 QUIVER_REGISTER_COMPONENT(Unit)
-QUIVER_REGISTER_COMPONENT(UnitEnemy)
-QUIVER_REGISTER_COMPONENT(UnitBoss)

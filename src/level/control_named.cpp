@@ -18,31 +18,31 @@ void ControlNamed::declare(Declaration<ControlNamed>& d) {
 }
 
 void ControlNamed::onCreate() {
-    if (engine().prefs().getString(ProgressKeys::Control, "false") == "true") {
+    if (engine().prefs().getString(progress_keys::Control, "false") == "true") {
         log::info("При запуске джойстик");
-        ShowObject(Joystick, true);
+        show_object::ShowObject(Joystick, true);
     } else {
         log::info("При запуске кнопка");
-        ShowObject(Button, true);
+        show_object::ShowObject(Button, true);
     }
 }
 
 void ControlNamed::SetJoystick() {
     log::info("Теперь управление: джойстик");
-    ShowObject(Joystick, true);
-    ShowObject(Button, false);
-    engine().prefs().setString(ProgressKeys::Control, "true");
+    show_object::ShowObject(Joystick, true);
+    show_object::ShowObject(Button, false);
+    engine().prefs().setString(progress_keys::Control, "true");
 }
 
 void ControlNamed::SetButton() {
     log::info("Теперь управление: кнопка");
-    ShowObject(Button, true);
-    ShowObject(Joystick, false);
-    engine().prefs().setString(ProgressKeys::Control, "false");
+    show_object::ShowObject(Button, true);
+    show_object::ShowObject(Joystick, false);
+    engine().prefs().setString(progress_keys::Control, "false");
 }
 
 void ControlNamed::SetLanguage() {
-    ShowObject(LanguagePanel, !isLangActive);
+    show_object::ShowObject(LanguagePanel, !isLangActive);
     isLangActive = !isLangActive;
 }
 

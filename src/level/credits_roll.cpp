@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/level_exits.h"
+#include "level/move_credits.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 

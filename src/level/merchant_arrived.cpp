@@ -34,13 +34,13 @@ void MerchantArrived::onPhysicsStep() {
 void MerchantArrived::onTriggerBegin(Collider2D& other) {
     if (!other.object().compareTag("Player")) return;
     if (_animator) _animator->SetTrigger("isOpen");
-    ShowObject(ShopUI, true);
+    show_object::ShowObject(ShopUI, true);
 }
 
 void MerchantArrived::onTriggerEnd(Collider2D& other) {
     if (!other.object().compareTag("Player")) return;
     if (_animator) _animator->SetTrigger("isClose");
-    ShowObject(ShopUI, false);
+    show_object::ShowObject(ShopUI, false);
 }
 
 QUIVER_REGISTER_COMPONENT(MerchantArrived)

@@ -16,11 +16,11 @@ void PauseEsc::declare(Declaration<PauseEsc>& d) {
 }
 
 void PauseEsc::onFirstFrame() {
-    ShowObject(panel, false);
+    show_object::ShowObject(panel, false);
 }
 
 bool PauseEsc::isControl() const {
-    return ProgressKeys::IsJoystickMode(engine().prefs());
+    return progress_keys::IsJoystickMode(engine().prefs());
 }
 
 bool PauseEsc::heroInPlay() const {
@@ -39,17 +39,17 @@ void PauseEsc::Pause() {
     if (paused) {
         engine().setTimeScale(1);
         paused = false;
-        ShowObject(panel, false);
-        ShowObject(JoystickMove, true);
-        ShowObject(isControl() ? JoystickAttack : ButtonkAttack, true);
+        show_object::ShowObject(panel, false);
+        show_object::ShowObject(JoystickMove, true);
+        show_object::ShowObject(isControl() ? JoystickAttack : ButtonkAttack, true);
         return;
     }
     engine().setTimeScale(0);
     paused = true;
-    ShowObject(panel, true);
-    ShowObject(JoystickMove, false);
-    ShowObject(JoystickAttack, false);
-    ShowObject(ButtonkAttack, false);
+    show_object::ShowObject(panel, true);
+    show_object::ShowObject(JoystickMove, false);
+    show_object::ShowObject(JoystickAttack, false);
+    show_object::ShowObject(ButtonkAttack, false);
 }
 
 QUIVER_REGISTER_COMPONENT(PauseEsc)

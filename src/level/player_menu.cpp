@@ -29,12 +29,12 @@ void PlayerMenu::HowToPlay() {
 }
 void PlayerMenu::GameMenu() {
     // The main menu is never part of a run: leaving for it ends the one in play.
-    EndTheRun(engine());
+    end_run::EndTheRun(engine());
     engine().loadScene(0);
 }
 void PlayerMenu::RestartGame() {
     engine().loadScene(2);
-    EndTheRun(engine());
+    end_run::EndTheRun(engine());
     engine().remove(object());
 }
 void PlayerMenu::ExitGame() {

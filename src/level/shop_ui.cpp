@@ -29,27 +29,27 @@ struct LineRule {
 };
 
 const LineRule kLines[3] = {
-    {ProgressKeys::Speed,
+    {progress_keys::Speed,
      {8, 16, 24},
-     ProgressKeys::PlayerMoveSpeed,
+     progress_keys::PlayerMoveSpeed,
      {1.5f, 1.65f, 1.72f},
      false,
      {"Куплен ботинок 1 уровня", "Куплен ботинок 2 уровня", "Куплен ботинок 3 уровня"},
      "Куплена фласка",
      {&GameAssets::Speed1, &GameAssets::Speed2, &GameAssets::Speed3},
      &BattleHUD::SetIconBuffSpeed},
-    {ProgressKeys::AttackSpeed,
+    {progress_keys::AttackSpeed,
      {10, 20, 30},
-     ProgressKeys::PlayerAttackSpeed,
+     progress_keys::PlayerAttackSpeed,
      {0.4f, 0.35f, 0.29f},
      false,
      {"Куплен лук 1 уровня", "Куплен лук 2 уровня", "Куплен лук 3 уровня"},
      "Куплена фласка",
      {&GameAssets::AttackSpeed1, &GameAssets::AttackSpeed2, &GameAssets::AttackSpeed3},
      &BattleHUD::SetIconBuffAttack},
-    {ProgressKeys::AttackDamage,
+    {progress_keys::AttackDamage,
      {15, 30, 45},
-     ProgressKeys::PlayerDamage,
+     progress_keys::PlayerDamage,
      {2, 3, 4},
      true,
      {"Куплены стрелы 1 уровня", "Куплены стрелы 2 уровня", "Куплены стрелы 3 уровня"},
@@ -181,7 +181,7 @@ void ShopUI::buy(LineIndex line) {
     if (battleHUD) battleHUD->SetCoin(hero.currentCoin);
     if (level >= 0) {
         PreferenceStore& prefs = engine().prefs();
-        prefs.setInt(ProgressKeys::PlayerCoin, hero.currentCoin);
+        prefs.setInt(progress_keys::PlayerCoin, hero.currentCoin);
         const float value = s.rule.values[level];
         if (s.rule.wholeNumbers)
             prefs.setInt(s.rule.valueKey, static_cast<int>(value));

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "navigation/optional_field.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/optional_field.h"
 #include "platform/navmesh/nav_obstacle_source.h"
 
 namespace navigation {

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-namespace pickup {
+namespace pickup_effects {
 
 void playEffect(Engine& engine, const TemplateRef& effect, const Transform& place) {
     if (!effect) return;
@@ -36,4 +36,4 @@ void showLife(Engine& engine, int hp) {
     if (BattleHUD* h = hud(engine); h && h->hpText) h->hpText->setText(std::to_string(hp));
 }
 
-}  // namespace pickup
+}  // namespace pickup_effects

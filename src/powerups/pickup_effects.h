@@ -8,7 +8,7 @@ class Collider2D;
 }
 class Unit;
 
-namespace pickup {
+namespace pickup_effects {
 
 /// Seconds an effect copy (a sound object, a particle burst) lives.
 inline constexpr float kEffectLife = 2;
@@ -26,4 +26,4 @@ platform::Object* heroEntering(platform::Collider2D& other);
 void showCoins(platform::Engine& engine, int coins);
 void showLife(platform::Engine& engine, int hp);
 
-}  // namespace pickup
+}  // namespace pickup_effects

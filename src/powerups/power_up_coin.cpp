@@ -12,12 +12,12 @@ namespace {
 // The touch of every coin pickup; `give` is the pickup's own give method.
 template <class Pickup>
 void collect(Pickup& pickup, Collider2D& other, void (Pickup::*give)(Unit&)) {
-    Object* hero = pickup::heroEntering(other);
+    Object* hero = pickup_effects::heroEntering(other);
     Unit* unit = hero ? hero->getComponent<Unit>() : nullptr;
     if (!unit || pickup.object().removalRequested()) return;
-    pickup::playEffect(pickup.engine(), pickup.coinSound, pickup.transform());
+    pickup_effects::playEffect(pickup.engine(), pickup.coinSound, pickup.transform());
     (pickup.*give)(*unit);
-    pickup::showCoins(pickup.engine(), unit->currentCoin);
+    pickup_effects::showCoins(pickup.engine(), unit->currentCoin);
 }
 
 template <class Pickup>

@@ -13,12 +13,12 @@ void PowerUpHeal::declare(Declaration<PowerUpHeal>& d) {
 }
 
 void PowerUpHeal::onTriggerBegin(Collider2D& other) {
-    Object* hero = pickup::heroEntering(other);
+    Object* hero = pickup_effects::heroEntering(other);
     Unit* unit = hero ? hero->getComponent<Unit>() : nullptr;
     if (!unit || object().removalRequested()) return;
-    pickup::playEffect(engine(), powerSound, transform());
+    pickup_effects::playEffect(engine(), powerSound, transform());
     GiveHealth(*unit);
-    pickup::showLife(engine(), unit->currentHP);
+    pickup_effects::showLife(engine(), unit->currentHP);
 }
 
 void PowerUpHeal::GiveHealth(Unit& unit) {

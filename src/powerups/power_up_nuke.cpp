@@ -18,9 +18,9 @@ void PowerUpNuke::declare(Declaration<PowerUpNuke>& d) {
 }
 
 void PowerUpNuke::onTriggerBegin(Collider2D& other) {
-    Object* hero = pickup::heroEntering(other);
+    Object* hero = pickup_effects::heroEntering(other);
     if (!hero || object().removalRequested()) return;
-    pickup::playEffect(engine(), powerSound, transform());
+    pickup_effects::playEffect(engine(), powerSound, transform());
     if (auto* anim = hero->getComponentInChildren<Animator>()) anim->SetTrigger("isMagic");
     Nuke();
 }
@@ -28,12 +28,12 @@ void PowerUpNuke::onTriggerBegin(Collider2D& other) {
 void PowerUpNuke::Nuke() {
     std::vector<Ref<Object>> enemies;
     engine().forEachWithTag("Enemy", [&enemies](Object& o) { enemies.emplace_back(o); });
-    pickup::playEffect(engine(), explodeSound, transform());
+    pickup_effects::playEffect(engine(), explodeSound, transform());
     for (const Ref<Object>& enemy : enemies) {
         Object* o = enemy.get();
         if (!o) continue;
         engine().remove(*o);
-        pickup::playEffect(engine(), explodeParticle, o->transform());
+        pickup_effects::playEffect(engine(), explodeParticle, o->transform());
     }
     engine().remove(object());
 }

@@ -6,6 +6,7 @@
 
 #include "enemies/mob_manager.h"
 #include "hero/unit.h"
+#include "hero/unit_enemy.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"

@@ -10,6 +10,7 @@
 #include "hazards/trap_damage.h"
 #include "hero/hero_rig.h"
 #include "hero/unit.h"
+#include "hero/unit_enemy.h"
 #include "platform/physics/box_collider2d.h"
 
 namespace {

@@ -17,6 +17,8 @@
 #include "hero/player_movement.h"
 #include "hero/ui_button_info.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
+#include "hero/unit_enemy.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"

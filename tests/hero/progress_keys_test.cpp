@@ -24,17 +24,17 @@ TEST(ProgressKeys, ResetWritesTheStartValuesAndKeepsThePlayersChoices) {
     for (const char* k : {"Speed1", "Speed2", "Speed3", "AttackSpeed1", "AttackSpeed2",
                           "AttackSpeed3", "AttackDamage1", "AttackDamage2", "AttackDamage3"})
         EXPECT_EQ(prefs.getInt(k), 1) << k;
-    EXPECT_TRUE(ProgressKeys::IsJoystickMode(prefs));
+    EXPECT_TRUE(progress_keys::IsJoystickMode(prefs));
     EXPECT_FLOAT_EQ(prefs.getFloat("Settings", 1), 0.25f);
 }
 
 TEST(ProgressKeys, OnlyExactlyTrueMeansJoystickMode) {
     PreferenceStore prefs;
-    EXPECT_FALSE(ProgressKeys::IsJoystickMode(prefs));  // absent
+    EXPECT_FALSE(progress_keys::IsJoystickMode(prefs));  // absent
     for (const char* v : {"True", "1", "false", "true "}) {
         prefs.setString("Control", v);
-        EXPECT_FALSE(ProgressKeys::IsJoystickMode(prefs)) << v;
+        EXPECT_FALSE(progress_keys::IsJoystickMode(prefs)) << v;
     }
     prefs.setString("Control", "true");
-    EXPECT_TRUE(ProgressKeys::IsJoystickMode(prefs));
+    EXPECT_TRUE(progress_keys::IsJoystickMode(prefs));
 }

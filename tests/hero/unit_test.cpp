@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "hero/battle_hud.h"
+#include "hero/set_stats.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
+#include "hero/unit_enemy.h"
 #include "testkit/test_engine.h"
 
 using namespace platform;

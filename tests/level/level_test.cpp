@@ -2,7 +2,6 @@
 
 #include "level/control_named.h"
 #include "level/hero_spawner.h"
-#include "level/level_exits.h"
 #include "level/pause_esc.h"
 #include "level/time_manager.h"
 #include "platform/core/random.h"
@@ -142,33 +141,6 @@ TEST(ControlNamed, AFreshInstallStartsInButtonModeAndTheChoiceIsStored) {
     EXPECT_TRUE(joy.activeSelf());
     EXPECT_FALSE(btn.activeSelf());
     EXPECT_TRUE(t.log().contains("Теперь управление: джойстик"));
-}
-
-TEST(FPSManager, RemovesEveryEnemyWhileTheHeroIsAway) {
-    testkit::TestEngine t;
-    Object& hero = t->createObject("Hero");
-    hero.setTag("Player");
-    t->createObject("keeper").addComponent<FPSManager>();
-    t->createObject("e1").setTag("Enemy");
-    t.step(2);
-    EXPECT_EQ(t->findAllWithTag("Enemy").size(), 1u);
-    hero.setActive(false);
-    t.step();
-    t->createObject("e2").setTag("Enemy");
-    t.step();
-    EXPECT_EQ(t->findAllWithTag("Enemy").size(), 0u);
-    EXPECT_EQ(t->time().targetFrameRate, 60);
-}
-
-TEST(MoveCredits, StopsExactlyOnTheTarget) {
-    testkit::TestEngine t(0.02f);
-    auto& m = t->createObject("credits").addComponent<MoveCredits>();
-    m._targetPoint = {0, 1, 0};
-    m._speed = 2;
-    t.step(2);  // the first frame starts it; one step of 0.02 s moves 0.04
-    EXPECT_NEAR(m.transform().position().y, 0.04f, 1e-5);
-    t.step(40);
-    EXPECT_EQ(m.transform().position(), (Vec3{0, 1, 0}));
 }
 
 }  // namespace

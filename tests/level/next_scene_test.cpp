@@ -1,7 +1,7 @@
 // An exit never leads into a scene that is not made yet.
 #include <gtest/gtest.h>
 
-#include "level/level_exits.h"
+#include "level/go_next.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_list.h"
 

@@ -9,6 +9,7 @@
 #include "hazards/dungeon_trap.h"
 #include "hazards/trap_damage.h"
 #include "hero/unit.h"
+#include "hero/unit_enemy.h"
 #include "level/time_manager.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/ui/label.h"
