@@ -10,6 +10,7 @@
 
 #include "bosses/fill_amount_boss.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/core/behaviour.h"
 #include "platform/navmesh/nav_mesh_agent.h"
 #include "platform/physics/box_collider2d.h"

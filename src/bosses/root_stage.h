@@ -1,6 +1,7 @@
 #pragma once
 // Names the hit points of one of the plant boss's roots; it has no behaviour.
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/core/behaviour.h"
 
 class RootStage : public platform::Behaviour<RootStage> {

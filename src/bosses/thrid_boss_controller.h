@@ -8,6 +8,7 @@
 
 #include "bosses/vine_growth.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/core/behaviour.h"
 #include "platform/ui/ui_image.h"
 
