@@ -34,7 +34,7 @@ write_template("hazards/DungeonTrap", trap("DungeonTrap", "DungeonTrap", "spike_
 write_template("hazards/SpikeTrap", trap("SpikeTrap", "TrapDamage", "spike_trap_named"))
 
 # ---- dungeon enemies: 2-3 hit points, their own looks and speeds ----
-def enemy(name, anim, hp, speed, box, radius=0.3, trap=None):
+def enemy(name, anim, hp, speed, box, radius=0.3, trap=None, drops=None):
     write_template("enemies/" + name, O(name, [
         C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
         C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
@@ -44,17 +44,24 @@ def enemy(name, anim, hp, speed, box, radius=0.3, trap=None):
         C("SpriteRenderer", sprite=f"enemies_dungeon/{anim}_walk_0"),
         C("Animator", controller=anim),
         enemy_voice(),
-        # The drop table is the level's: scenes point dropRandomizer at their "Drops".
-        C("MobManager", anyTrap=trap, dropRandomizer=None, clipDead="enemy_death", SoundDead=name),
-        C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
+        # The drop table is the level's (scenes point dropRandomizer at their "Drops"), unless
+        # the enemy brings its own.
+        C("MobManager", anyTrap=trap, dropRandomizer=name + "/Drops" if drops else None,
+          clipDead="enemy_death", SoundDead=name),
+        C("PositionRendererSorter")],
+        [O("Drops", [C("ObjectRandomizer", objectInfos=[
+            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in drops])])]
+        if drops else [], tag="Enemy", layer="Enemy"))
 
 # Skeletons are steady and leave spike traps where they fall; bats are quick and frail;
 # slimes are slow and tough.
 enemy("Skeleton", "skeleton", 3, 1.1, [0.6, 0.7], trap="hazards/DungeonTrap")
 enemy("Bat", "bat", 2, 1.9, [0.6, 0.45], radius=0.25)
 enemy("Slime", "slime", 3, 0.8, [0.75, 0.5], radius=0.35)
-# The Minotaur's boars: fast and light, no traps.
-enemy("Boar", "boar", 2, 2.1, [0.75, 0.55], radius=0.3)
+# The Minotaur's boars: quick, one arrow each, twelve at a time; no traps. A boss's summons
+# bring their own drops (no nuke: it would take the boss).
+enemy("Boar", "boar", 1, 1.8, [0.75, 0.55], radius=0.3,
+      drops=[("Coin1", 10), ("Coin2", 3), ("Heal", 1)])
 
 # ---- the dungeon floor: grey flagstones with torches on the walls ----
 rng = random.Random(9)
