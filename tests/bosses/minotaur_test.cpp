@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bosses/minotaur/minotaur_controller.h"
-#include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/navmesh/navigation_surface.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

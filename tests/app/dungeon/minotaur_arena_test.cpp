@@ -8,6 +8,8 @@
 #include "enemies/mob_manager.h"
 #include "hero/boss_stage.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
+#include "hero/unit_enemy.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace {
