@@ -3,6 +3,8 @@
 #include "enemies/mob_manager.h"
 #include "enemies/mummy_walk.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
+#include "hero/unit_enemy.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"

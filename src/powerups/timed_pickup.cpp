@@ -14,11 +14,11 @@ namespace timed {
 
 Object* Take(Component& pickup, Collider2D& other, bool PlayerBonus::*flag,
              const TemplateRef& indicator, const TemplateRef& powerSound, float timeBuff) {
-    Object* hero = pickup::heroEntering(other);
+    Object* hero = pickup_effects::heroEntering(other);
     PlayerBonus* bonus = hero ? hero->getComponent<PlayerBonus>() : nullptr;
     if (!bonus || bonus->*flag || pickup.object().removalRequested()) return nullptr;
     Engine& engine = pickup.engine();
-    pickup::playEffect(engine, powerSound, pickup.transform());
+    pickup_effects::playEffect(engine, powerSound, pickup.transform());
     engine.keepAcrossLoads(pickup.object());
     if (auto* anim = hero->getComponentInChildren<Animator>()) anim->SetTrigger("isMagic");
     if (indicator && bonus->IndicatorBuffs) {
@@ -36,7 +36,7 @@ void Hide(Object& pickup) {
 
 void Finish(Component& pickup, const TemplateRef& endSound, const Ref<Object>& hero) {
     if (hero && hero->activeInHierarchy())
-        pickup::playEffect(pickup.engine(), endSound, hero->transform());
+        pickup_effects::playEffect(pickup.engine(), endSound, hero->transform());
     pickup.engine().remove(pickup.object());
 }
 
