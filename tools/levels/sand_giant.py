@@ -27,7 +27,7 @@ def write_template(name, obj):
         f.write(template(obj))
 
 GOLD, CREAM = "#ffd24a", "#fff4d6"
-GIANT_HP = 60
+GIANT_HP = 45
 
 # ---------------------------------------------------------------- templates
 MUMMY_DROPS = [("Coin1", 10), ("Coin2", 4), ("Heal", 1.5)]  # no nuke: it would take the Giant
