@@ -91,27 +91,51 @@ write("main_menu", [
 G = "Guide"
 rules = ["HowToPlayMove", "HowToPlayAimJoystick", "HowToPlayAimButton", "HowToPlayWaves",
          "HowToPlayShop"]
-items = [("coin1", "ItemCoin1"), ("coin2", "ItemCoin2"), ("coin4", "ItemCoin4"),
-         ("heart", "ItemHeal"), ("bomb", "ItemNuke"), ("boot", "ItemSpeed"),
-         ("bow", "ItemAttackSpeed"), ("sandswirl", "ItemSand"), ("shotgun", "ItemShotGun"),
-         ("wheel", "ItemWheel")]
+# The information screen: a row of item buttons and one shared panel that shows the last
+# item pressed (its name, how long it acts, what it does and its picture).
+INSTANT, TIMED, RUN = "DurationInstant", "DurationFiveSeconds", "DurationRun"
+items = [("pickups/coin1_0", "ItemCoin1", INSTANT), ("pickups/coin2_0", "ItemCoin2", INSTANT),
+         ("pickups/coin4_0", "ItemCoin4", INSTANT), ("pickups/heart_0", "ItemHeal", INSTANT),
+         ("pickups/bomb_0", "ItemNuke", INSTANT), ("pickups/boot_0", "ItemSpeed", TIMED),
+         ("pickups/bow_0", "ItemAttackSpeed", TIMED), ("pickups/sandswirl_0", "ItemSand", TIMED),
+         ("pickups/shotgun_0", "ItemShotGun", TIMED), ("pickups/wheel_0", "ItemWheel", TIMED),
+         ("shop/boots1_0", "ShopBoots", RUN), ("shop/bow1_0", "ShopBow", RUN),
+         ("shop/arrows1_0", "ShopArrows", RUN), ("shop/potion_0", "HealthPoint", INSTANT)]
+INFO = G + "/Info"
 
-def item_row(i, sprite, phrase):
-    x = 70 + (i // 5) * 600
-    y = 372 + (i % 5) * 62
-    return O(phrase, [rect([0, 0], [0, 0], [x, y], [560, 56])], [
-        O("Icon", [rect([0, 0.5], [0, 0.5], [0, 0], [48, 48]),
-                   C("UIImage", sprite=f"pickups/{sprite}_0", preserveAspect=True)]),
-        text("Name", phrase, 24, GOLD, "Left", rect([0, 0], [0, 0], [60, 0], [480, 28])),
-        text("Desc", phrase + "Desc", 20, CREAM, "Left", rect([0, 0], [0, 0], [60, 28], [500, 26]))])
+def item_button(i, sprite, phrase, duration):
+    path = G + "/Items/" + phrase
+    return O(phrase, [rect([0, 0], [0, 0], [i * 80, 0], [70, 70]), C("UIImage", color="#1d3b57"),
+                      C("infoAccessory", Name=phrase, Duration=duration, Desc=phrase + "Desc",
+                        Sprite=sprite),
+                      C("infoButton", infoPanel=INFO),
+                      C("Button", onClick=[bind(path, "infoButton", "GetInfo")], minHitSize=70,
+                        hitPadding=4)], [
+        O("Icon", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [56, 56]),
+                   C("UIImage", sprite=sprite, preserveAspect=True, raycastTarget=False)])])
 
+first = items[0]
 write("how_to_play", [
     camera("#101a2e"),
     O(G, [C("UIRoot"), C("PlayerMenu")], [
         text("Title", "HowToPlay", 52, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 24], [800, 64])),
-        *[text(p, p, 26, CREAM, "Left", rect([0, 0], [0, 0], [70, 104 + i * 46], [1140, 40]))
+        *[text(p, p, 26, CREAM, "Left", rect([0, 0], [0, 0], [70, 100 + i * 42], [1140, 38]))
           for i, p in enumerate(rules)],
-        *[item_row(i, s, p) for i, (s, p) in enumerate(items)],
+        text("ItemsHint", "HowToPlayItems", 24, GOLD, "Left",
+             rect([0, 0], [0, 0], [70, 318], [1140, 34])),
+        O("Items", [rect([0, 0], [0, 0], [70, 358], [1120, 70])],
+          [item_button(i, *it) for i, it in enumerate(items)]),
+        # Shows the copper coin until another item is pressed.
+        O("Info", [rect([0, 0], [0, 0], [70, 448], [1140, 236]), C("UIImage", color="#0b0f1ccc"),
+                   C("infoPanel", Name=INFO + "/Name", Duration=INFO + "/Duration",
+                     Desc=INFO + "/Desc", Sprite=INFO + "/Sprite")], [
+            O("Sprite", [rect([0, 0], [0, 0], [24, 24], [160, 160]),
+                         C("UIImage", sprite=first[0], preserveAspect=True, raycastTarget=False)]),
+            text("Name", first[1], 40, GOLD, "Left", rect([0, 0], [0, 0], [216, 24], [900, 52])),
+            text("Duration", first[2], 26, "#8fd8ff", "Left",
+                 rect([0, 0], [0, 0], [216, 84], [900, 36])),
+            text("Desc", first[1] + "Desc", 28, CREAM, "Left",
+                 rect([0, 0], [0, 0], [216, 132], [900, 80]))]),
         button("Back", "Back", rect([1, 0], [1, 0], [-36, 24], [220, 64]),
                [bind(G, "PlayerMenu", "GameMenu")], shortcut="Pause"),
     ]),
