@@ -4,17 +4,17 @@
 
 namespace app {
 
-FrameClock::FrameClock(bool fixed, int targetFps)
-    : fixed_(fixed), targetSeconds_(1.0 / (targetFps > 0 ? targetFps : 60)) {
+FrameClock::FrameClock(bool fixed) : fixed_(fixed) {
     last_ = SDL_GetPerformanceCounter();
 }
 
-float FrameClock::next() {
+float FrameClock::next(int targetFps) {
     if (fixed_) return static_cast<float>(1.0 / 60.0);
+    const double target = 1.0 / (targetFps > 0 ? targetFps : 60);
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
-    if (elapsed < targetSeconds_) {
-        SDL_Delay(static_cast<Uint32>((targetSeconds_ - elapsed) * 1000.0));
+    if (elapsed < target) {
+        SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
         elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
     }
     last_ = SDL_GetPerformanceCounter();

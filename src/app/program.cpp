@@ -122,7 +122,7 @@ int run(const Options& options) {
 
     std::optional<WindowKeys> windowKeys;
     if (!options.headless) windowKeys.emplace(engine);
-    FrameClock clock(options.headless, engine.time().targetFrameRate);
+    FrameClock clock(options.headless);
     long long frames = 0;
     while (!done(options, engine, frames)) {
         if (script)
@@ -130,7 +130,7 @@ int run(const Options& options) {
                 deliver(engine.scriptedInput(), c);
             });
         recorder.setTime(engine.time().unscaledTime);
-        engine.frame(clock.next());
+        engine.frame(clock.next(engine.time().targetFrameRate));
         dumper.afterFrame(engine);
         ++frames;
         if (frames == 1 && engine.activeSceneIndex() != options.scene) {

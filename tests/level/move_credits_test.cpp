@@ -12,7 +12,7 @@ TEST(MoveCredits, StopsExactlyOnTheTarget) {
     auto& m = t->createObject("credits").addComponent<MoveCredits>();
     m._targetPoint = {0, 1, 0};
     m._speed = 2;
-    t.step(2);  // the first frame starts it; one step of 0.02 s moves 0.04
+    t.step();  // it starts before its first frame's step of 0.02 s, which moves it 0.04
     EXPECT_NEAR(m.transform().position().y, 0.04f, 1e-5);
     t.step(40);
     EXPECT_EQ(m.transform().position(), (Vec3{0, 1, 0}));

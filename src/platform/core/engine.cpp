@@ -28,18 +28,20 @@ Engine::~Engine() {
 //   1. input events (modules)
 //   2. a requested scene load: drop non-surviving objects, create the new scene's objects,
 //      announce the load to subscribers
-//   3. the physics steps owed by the accumulated game time, each: every-physics-step calls,
+//   3. before-first-frame calls of the components waiting for them (a freshly loaded
+//      scene, copies made last frame), so that they take part in this frame's physics
+//   4. the physics steps owed by the accumulated game time, each: every-physics-step calls,
 //      the physics module's step with its contact and trigger events, routines waiting
 //      for a physics step
-//   4. before-first-frame calls
-//   5. every-frame calls
-//   6. due routines and delayed calls
-//   7. navigation agents
-//   8. after-all-updates calls
-//   9. animation
-//  10. drawing
-//  11. removals
-//  12. end of frame (modules; the preference store is written if it changed)
+//   5. before-first-frame calls of components made during the physics steps
+//   6. every-frame calls
+//   7. due routines and delayed calls
+//   8. navigation agents
+//   9. after-all-updates calls
+//  10. animation
+//  11. drawing
+//  12. removals
+//  13. end of frame (modules; the preference store is written if it changed)
 void Engine::frame(float unscaledSeconds) {
     time_.unscaledDeltaTime = unscaledSeconds;
     time_.unscaledTime += unscaledSeconds;
@@ -49,6 +51,7 @@ void Engine::frame(float unscaledSeconds) {
 
     for (auto& [t, m] : modules_) m->input(*this);
     performRequestedLoad();
+    startPending();
     runPhysicsSteps();
     startPending();
     dispatch(frameList_, &Component::onFrame);
@@ -174,10 +177,14 @@ void Engine::activate(Object& root) {
             }
         }
     }
+    // Handlers may add components to the object they run on: walk by index.
     for (Object* o : off) {
-        for (auto& c : o->components_)
-            if (c->created_ && c->enabled_ && !c->removed_) c->onDisable();
-        for (auto& c : o->components_) stopRoutines(*c);
+        for (size_t i = 0; i < o->components_.size() && !o->activeInHierarchy_; ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_ && c.enabled_ && !c.removed_) c.onDisable();
+        }
+        if (o->activeInHierarchy_) continue;  // switched back on by a handler
+        for (size_t i = 0; i < o->components_.size(); ++i) stopRoutines(*o->components_[i]);
     }
 }
 
@@ -280,7 +287,9 @@ Object* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
-    forEachWithTag(tag, [&out](Object& o) { out.push_back(&o); });
+    if (auto it = byTag_.find(std::string(tag)); it != byTag_.end())
+        for (Object* o : it->second)
+            if (o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

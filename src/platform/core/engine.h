@@ -69,6 +69,8 @@ class Engine {
     // ---- Look-ups (objects in play; cost grows with the matches, not with all objects) --
     Object* findWithTag(std::string_view tag) const;  ///< first active, in creation order
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    /// Calls f for each active object with the tag, in creation order; objects made or
+    /// retagged by f meanwhile are not visited.
     template <class F>
     void forEachWithTag(std::string_view tag, F&& f) const;
     Object* find(std::string_view name) const;  ///< first active object with this name
@@ -189,10 +191,12 @@ class Engine {
 
 template <class F>
 void Engine::forEachWithTag(std::string_view tag, F&& f) const {
-    auto it = byTag_.find(std::string(tag));
-    if (it == byTag_.end()) return;
-    for (Object* o : it->second)
-        if (o->activeInHierarchy()) f(*o);
+    // `f` may retag, create or deactivate objects: walk a copy, skip what went away meanwhile.
+    std::vector<Ref<Object>> matches;
+    if (auto it = byTag_.find(std::string(tag)); it != byTag_.end())
+        matches.assign(it->second.begin(), it->second.end());
+    for (const Ref<Object>& ref : matches)
+        if (Object* o = ref.get(); o && o->activeInHierarchy() && o->compareTag(tag)) f(*o);
 }
 
 template <class T>

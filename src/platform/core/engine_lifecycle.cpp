@@ -62,38 +62,68 @@ void Engine::performRemovals() {
                 doomed.push_back(o.get());
         }
         for (Object* o : doomed) destroyObject(*o);
-        for (auto& o : objects_) {
-            for (auto& c : o->components_) {
-                if (!c->removalRequested_ || c->removed_) continue;
-                if (c->created_ && c->enabled_ && o->activeInHierarchy_) c->onDisable();
-                if (c->created_) c->onRemove();
-                c->removed_ = true;
-                stopRoutines(*c);
-                cancelInvoke(*c, {}, true);
-                listsDirty_ = true;
-            }
+        // Components removed on their own. Their handlers may create objects or add
+        // components (a trigger's end spawning an effect), so the list is taken first.
+        std::vector<Component*> alone;
+        for (auto& o : objects_)
+            for (auto& c : o->components_)
+                if (c->removalRequested_ && !c->removed_) alone.push_back(c.get());
+        for (Component* c : alone) {
+            if (c->removed_) continue;
+            if (c->created_ && c->enabled_ && c->object_->activeInHierarchy_) c->onDisable();
+            if (c->created_ && !c->removed_) c->onRemove();
+            c->removed_ = true;
+            stopRoutines(*c);
+            cancelInvoke(*c, {}, true);
+            listsDirty_ = true;
         }
         compactLists();
     }
 }
 
+namespace {
+// Adds the objects of root's tree that `tree` doesn't hold yet, parents first.
+void gatherTree(Object& root, std::vector<Object*>& tree) {
+    std::vector<Object*> queue{&root};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        for (Object* child : queue[i]->children()) queue.push_back(child);
+        if (std::find(tree.begin(), tree.end(), queue[i]) == tree.end()) tree.push_back(queue[i]);
+    }
+}
+}  // namespace
+
 void Engine::destroyObject(Object& root) {
-    // Children go with their parent; everyone hears onDisable, then onRemove.
-    std::vector<Object*> tree{&root};
-    for (size_t i = 0; i < tree.size(); ++i)
-        for (Object* child : tree[i]->children_) tree.push_back(child);
-    for (Object* o : tree) {
-        o->removalRequested_ = true;
-        for (auto& c : o->components_)
-            if (c->created_ && c->enabled_ && o->activeInHierarchy_ && !c->removed_) c->onDisable();
+    // Children go with their parent; everyone hears onDisable, then onRemove. Handlers may
+    // create objects, add components and even children to the dying tree: lists are walked
+    // by index and the tree is gathered again, so late additions go the same way.
+    std::vector<Object*> tree;
+    size_t disabled = 0, removed = 0;
+    for (int round = 0; round < 16; ++round) {
+        gatherTree(root, tree);
+        if (removed == tree.size()) break;
+        for (; disabled < tree.size(); ++disabled) {
+            Object* o = tree[disabled];
+            o->removalRequested_ = true;
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.created_ && c.enabled_ && o->activeInHierarchy_ && !c.removed_) c.onDisable();
+            }
+        }
+        gatherTree(root, tree);
+        if (disabled < tree.size()) continue;  // new children hear onDisable first
+        for (; removed < tree.size(); ++removed) {
+            Object* o = tree[removed];
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (c.created_ && !c.removed_) c.onRemove();
+                c.removed_ = true;
+                stopRoutines(c);
+                cancelInvoke(c, {}, true);
+            }
+        }
     }
     for (Object* o : tree) {
-        for (auto& c : o->components_) {
-            if (c->created_ && !c->removed_) c->onRemove();
-            c->removed_ = true;
-            stopRoutines(*c);
-            cancelInvoke(*c, {}, true);
-        }
+        for (auto& c : o->components_) c->removed_ = true;
         o->activeInHierarchy_ = false;
         o->inPlay_ = false;
         indexRemove(byTag_, o->tag_, *o);

@@ -29,6 +29,7 @@ Object* bodyObjectOf(Collider2D& c) {
 }
 
 ContactEvent eventOf(ContactEvent::Kind kind, std::uint64_t key, const PairState& p) {
+    const bool end = kind == ContactEvent::Kind::TriggerEnd;
     return {kind,
             key,
             p.a,
@@ -37,7 +38,9 @@ ContactEvent eventOf(ContactEvent::Kind kind, std::uint64_t key, const PairState
             bodyObjectOf(*p.b),
             p.point,
             p.normal,
-            p.relativeVelocity};
+            p.relativeVelocity,
+            !end || p.toldA,
+            !end || p.toldB};
 }
 
 }  // namespace

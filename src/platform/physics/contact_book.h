@@ -19,6 +19,8 @@ struct PairState {
     std::uint64_t ownStep = 0;
     bool trigger = false;   ///< either side was a trigger when they met
     bool reported = false;  ///< the begin event has been delivered
+    bool toldA = false;     ///< a's components heard the begin (an end goes only to them)
+    bool toldB = false;
     bool queued = false;    ///< in the changed list
     Vec2 point, normal;     ///< first contact; normal from a towards b
     Vec2 relativeVelocity;  ///< b's velocity minus a's as they met
@@ -36,6 +38,8 @@ struct ContactEvent {
     Object* bodyObjectA;  ///< a's body's own object, if not a's object
     Object* bodyObjectB;
     Vec2 point, normal, relativeVelocity;
+    bool toA = true;  ///< a trigger end goes to the sides that heard its begin
+    bool toB = true;
 };
 
 class ContactBook : public b2ContactListener {

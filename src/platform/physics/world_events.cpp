@@ -44,13 +44,20 @@ void PhysicsWorld::Impl::deliver(const std::vector<detail::ContactEvent>& events
             p->reported = true;
         }
         switch (e.kind) {
-            case Kind::TriggerBegin:
+            case Kind::TriggerBegin: {
+                contacts.find(e.key)->toldA = true;
                 notify(*a, e.bodyObjectA, [b](Component& c) { c.onTriggerBegin(*b); });
+                // A's handlers may have switched either side off: the pair is over, its end
+                // went to a alone, and b never hears of it.
+                detail::PairState* p = contacts.find(e.key);
+                if (!p || !p->touching()) break;
+                p->toldB = true;
                 notify(*b, e.bodyObjectB, [a](Component& c) { c.onTriggerBegin(*a); });
                 break;
+            }
             case Kind::TriggerEnd:
-                notify(*a, e.bodyObjectA, [b](Component& c) { c.onTriggerEnd(*b); });
-                notify(*b, e.bodyObjectB, [a](Component& c) { c.onTriggerEnd(*a); });
+                if (e.toA) notify(*a, e.bodyObjectA, [b](Component& c) { c.onTriggerEnd(*b); });
+                if (e.toB) notify(*b, e.bodyObjectB, [a](Component& c) { c.onTriggerEnd(*a); });
                 break;
             case Kind::CollisionBegin: {
                 const Collision2D forA =

@@ -175,12 +175,18 @@ void UIModule::cancelPointers() {
 }
 
 void UIModule::dropHiddenOwners() {
-    for (auto& [key, p] : pointers_) {
-        Component* owner = p.owner.get();
+    // A release handler may change the fingers (a button that resets the input): keys first.
+    std::vector<PointerId> keys;
+    for (const auto& [key, p] : pointers_) keys.push_back(key);
+    for (const PointerId& key : keys) {
+        auto it = pointers_.find(key);
+        if (it == pointers_.end()) continue;
+        Ref<Component> owner = it->second.owner;
         if (!owner || owner->isActiveAndEnabled()) continue;
-        dynamic_cast<PointerTarget*>(owner)->pointerUp(
-            p.position, {layoutOf(owner->object()), viewRect()}, true);
-        p.owner.reset();  // the finger stays spent until it comes up
+        const Vec2 at = it->second.position;
+        it->second.owner.reset();  // the finger stays spent until it comes up
+        dynamic_cast<PointerTarget*>(owner.get())
+            ->pointerUp(at, {layoutOf(owner->object()), viewRect()}, true);
     }
 }
 

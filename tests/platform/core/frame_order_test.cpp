@@ -91,16 +91,14 @@ TEST_F(FrameOrderTest, OneLongFrameInOrder) {
     t.step();
     const std::vector<std::string> firstFrame{
         "input",
-        "physics module step",  // a has not started: its physics steps begin next frame
-        "physics module step",
-        "a first frame",
-        "a frame",
-        "r create",
+        "a first frame",  // made before the frame: it starts in time for the physics steps
+        "a physics step", "physics module step",
+        "a physics step", "physics module step",
+        "a frame",        "r create",
         "r enable",  // the copy is created during a's frame...
         "navigation",
         "a after frame",  // ...but gets no frame step before it started
-        "animation",
-        "draw",
+        "animation",      "draw",
         "end of frame"};
     EXPECT_EQ(calls, firstFrame);
 
@@ -113,8 +111,9 @@ TEST_F(FrameOrderTest, OneLongFrameInOrder) {
         EXPECT_NE(it, calls.end()) << s;
         return it - calls.begin();
     };
-    EXPECT_LT(at("a physics step"), at("copy first frame"));
-    EXPECT_LT(at("copy first frame"), at("copy frame"));
+    // The copy made last frame starts in time to take part in this frame's physics.
+    EXPECT_LT(at("copy first frame"), at("copy physics step"));
+    EXPECT_LT(at("copy physics step"), at("copy frame"));
     EXPECT_LT(at("a frame"), at("a still running after remove"));
     EXPECT_LT(at("a still running after remove"), at("a after frame"));  // removal waits
     EXPECT_LT(at("draw"), at("a disable"));
@@ -128,15 +127,9 @@ TEST_F(FrameOrderTest, RoutinesWaitForTheirStep) {
     t->addModule(std::make_unique<RecordingModule>());
     t->createObject("r").addComponent<RoutineUser>();
     t.step(3);
-    // Frame 1 starts the routine after its physics step; frame 2's step wakes it; the frame
-    // wait it then begins ends in frame 3's routine step.
+    // Frame 1 starts the routine before its physics step, which wakes it; the frame wait it
+    // then begins ends in frame 2's routine step, and frame 3's step wakes it again.
     std::vector<std::string> expected{"input",
-                                      "physics module step",
-                                      "navigation",
-                                      "animation",
-                                      "draw",
-                                      "end of frame",
-                                      "input",
                                       "physics module step",
                                       "routine after physics step",
                                       "navigation",
@@ -146,6 +139,13 @@ TEST_F(FrameOrderTest, RoutinesWaitForTheirStep) {
                                       "input",
                                       "physics module step",
                                       "routine after frame",
+                                      "navigation",
+                                      "animation",
+                                      "draw",
+                                      "end of frame",
+                                      "input",
+                                      "physics module step",
+                                      "routine after physics step",
                                       "navigation",
                                       "animation",
                                       "draw",

@@ -1,6 +1,8 @@
 // Activation, enabling, removal and scene loads: when each component hears what.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "testkit/test_engine.h"
 
 using namespace platform;
@@ -132,6 +134,113 @@ TEST(Lifecycle, TagLookupsFollowCreationOrderAndRetagging) {
     EXPECT_EQ(t->findAllWithTag("Enemy"), (std::vector<Object*>{&c}));
     EXPECT_EQ(t->findWithTag("Dead"), &a);
     EXPECT_EQ(t->findWithTag("Player"), nullptr);
+
+    // A visit may make and retag objects of the tag it walks.
+    std::vector<Object*> seen;
+    t->forEachWithTag("Enemy", [&](Object& o) {
+        seen.push_back(&o);
+        for (int i = 0; i < 40; ++i) t->createObject("spawn").setTag("Enemy");
+        o.setTag("Dead");
+    });
+    EXPECT_EQ(seen, (std::vector<Object*>{&c}));
+    EXPECT_EQ(t->findAllWithTag("Enemy").size(), 40u);
+}
+
+// A component whose disable and remove handlers change the engine's lists while the engine
+// walks them: new objects (effects), components on its own object, children of its object.
+class Meddler : public Behaviour<Meddler> {
+  public:
+    enum class Does { Spawn, AddComponents, AddChild };
+    Does does = Does::Spawn;
+    int* disables = nullptr;
+    void onDisable() override { meddle(); }
+    void onRemove() override { meddle(); }
+
+  private:
+    void meddle() {
+        ++*disables;
+        for (int i = 0; i < 40; ++i) {  // enough to make every list grow its storage
+            switch (does) {
+                case Does::Spawn:
+                    engine().createObject("effect").addComponent<Counter>();
+                    break;
+                case Does::AddComponents:
+                    object().addComponent<Counter>();
+                    break;
+                case Does::AddChild:
+                    engine().createObject("late child", &object()).addComponent<Counter>();
+                    break;
+            }
+        }
+    }
+};
+
+TEST(Lifecycle, HandlersMayChangeWhatTheEngineIsWalking) {
+    using Does = Meddler::Does;
+    struct Leave {
+        const char* name;
+        bool removes;  // the meddler's object leaves play
+        std::function<void(Engine&, Object& holder, Object& o, Meddler& m)> how;
+    };
+    const Leave leaves[] = {
+        {"component removed alone", false,
+         [](Engine& e, Object&, Object&, Meddler& m) { e.remove(m); }},
+        {"object removed", true, [](Engine& e, Object&, Object& o, Meddler&) { e.remove(o); }},
+        {"parent removed", true, [](Engine& e, Object& h, Object&, Meddler&) { e.remove(h); }},
+        {"object deactivated", false,
+         [](Engine&, Object&, Object& o, Meddler&) { o.setActive(false); }},
+        {"parent deactivated", false,
+         [](Engine&, Object& h, Object&, Meddler&) { h.setActive(false); }},
+        {"scene left", true, [](Engine& e, Object&, Object&, Meddler&) { e.loadScene(1); }},
+    };
+    for (const Leave& leave : leaves) {
+        for (Does does : {Does::Spawn, Does::AddComponents, Does::AddChild}) {
+            SCOPED_TRACE(std::string(leave.name) + ", handler does " +
+                         std::to_string(static_cast<int>(does)));
+            testkit::TestEngine t;
+            t->scenes().set(1, "next", [](Engine&) {});
+            for (int i = 0; i < 8; ++i) t->createObject("bystander").addComponent<Counter>();
+            Object& holder = t->createObject("holder");
+            Object& o = t->createObject("meddler", &holder);
+            for (int i = 0; i < 4; ++i) o.addComponent<Counter>();
+            int calls = 0;
+            auto& m = o.addComponent<Meddler>();
+            m.does = does;
+            m.disables = &calls;
+            t.step();
+            leave.how(t.engine(), holder, o, m);
+            t.step(2);
+            EXPECT_GE(calls, 1);
+            if (leave.removes) {
+                EXPECT_EQ(t->find("meddler"), nullptr);
+                EXPECT_EQ(t->find("late child"), nullptr) << "children made while dying go too";
+            }
+            for (const auto& obj : t->objects()) {
+                EXPECT_TRUE(obj->root() == obj.get() || obj->parent()->removalRequested() ||
+                            std::find(obj->parent()->children().begin(),
+                                      obj->parent()->children().end(),
+                                      obj.get()) != obj->parent()->children().end());
+            }
+        }
+    }
+}
+
+TEST(Lifecycle, AFreshSceneTakesPartInItsFirstFramesPhysicsStep) {
+    class Stepper : public Behaviour<Stepper> {
+      public:
+        int steps = 0, firstAt = -1;
+        void onFirstFrame() override { firstAt = steps; }
+        void onPhysicsStep() override { ++steps; }
+    };
+    testkit::TestEngine t(0.02f);  // one physics step a frame
+    Stepper* s = nullptr;
+    t->scenes().set(0, "arena",
+                    [&](Engine& e) { s = &e.createObject("o").addComponent<Stepper>(); });
+    t->loadScene(0);
+    t.step();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->firstAt, 0) << "its first frame comes before any physics step";
+    EXPECT_EQ(s->steps, 1);
 }
 
 }  // namespace

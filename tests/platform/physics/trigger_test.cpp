@@ -190,6 +190,40 @@ TEST_F(PhysicsTest, HandlerThatDisablesAnotherTriggerStopsItsPendingBegin) {
     EXPECT_EQ(lines, (Lines{"1 z1 enter walker", "1 walker enter z1"}));
 }
 
+TEST(TriggerBegin, FirstSideSwitchingEitherSideOffLeavesTheSecondSideOutside) {
+    // The zone hears the begin first (it entered the world first); its handler hides one of
+    // the two, as a pickup hides the hero or itself. The walker must not believe it is inside.
+    class Hider : public Behaviour<Hider> {
+      public:
+        Object* target = nullptr;
+        void onTriggerBegin(Collider2D&) override {
+            if (target) target->setActive(false);
+            target = nullptr;
+        }
+    };
+    for (const bool hideWalker : {true, false}) {
+        SCOPED_TRACE(hideWalker ? "the zone hides the walker" : "the zone hides itself");
+        testkit::TestEngine e(0.02f);
+        e->addModule(std::make_unique<PhysicsWorld>());
+        Lines heard;
+        Object& zone = e->createObject("zone");
+        zone.addComponent<EventLog>().lines = &heard;
+        zone.addComponent<BoxCollider2D>().isTrigger = true;
+        auto& hider = zone.addComponent<Hider>();
+        Object& w = e->createObject("walker");
+        w.addComponent<EventLog>().lines = &heard;
+        w.addComponent<Rigidbody2D>();
+        w.addComponent<CircleCollider2D>().radius = 0.1f;
+        hider.target = hideWalker ? &w : &zone;
+        e.step(2);
+        EXPECT_EQ(heard, (Lines{"1 zone enter walker", "1 zone exit walker"}));
+        (hideWalker ? w : zone).setActive(true);
+        e.step(2);
+        EXPECT_EQ(countOf(heard, "walker enter zone"), 1) << "one begin, when it is back";
+        EXPECT_EQ(countOf(heard, "walker exit zone"), 0);
+    }
+}
+
 TEST_F(PhysicsTest, EventsReachTheBodysObjectWhenTheColliderIsOnAChild) {
     Object& zone = make("zone", {0, 0});
     box(zone, {1, 1}, true);
