@@ -123,12 +123,13 @@ TEST(SandGiant, AMeteorLandsOnItsMarkerOnItsHundredAndThirteenthStepAndHurtsOnly
     const TemplateRef marker = a.giant()->getComponent<SandGiantAttack>()->meteorPrefab;
     a.game->instantiate(*marker.get(), spot, Quat{});
     const int hp = unit->currentHP;
-    // The rock names itself before its first frame; its flight starts with the next step.
+    // The rock names itself before its first frame, which comes before that frame's physics
+    // step: its flight starts with that very step.
     while (!a.game->find("Meteor") && a.now() < 3) a.game.step();
     Object* rock = a.game->find("Meteor");
     ASSERT_NE(rock, nullptr);
     auto* hurt = rock->getComponent<CircleCollider2D>();
-    const std::uint64_t firstStep = a.game->time().physicsStepCount + 1;
+    const std::uint64_t firstStep = a.game->time().physicsStepCount;
     Ref<Object> meteor = rock;
     std::uint64_t landedOn = 0;
     while (meteor && !landedOn) {
