@@ -39,10 +39,13 @@ struct Sand1 : testkit::ShippedLevel {
         bonus = heroObject->getComponent<PlayerBonus>();
         t.step();
     }
-    /// A copy of the level's drop `name` at `where` (the hero stands at the origin).
+    /// A copy of the level's drop `name` at `where` (the hero stands at the origin): the
+    /// drop table its wave enemies bring.
     Object& drop(const std::string& name, Vec3 where = {}) {
+        const Object* enemy =
+            t->find("Waves")->getComponent<ObjectRandomizer>()->objectInfos[0].obj.get();
         for (const ObjectInfo& info :
-             t->find("Drops")->getComponent<ObjectRandomizer>()->objectInfos)
+             enemy->find("Drops")->getComponent<ObjectRandomizer>()->objectInfos)
             if (info.obj && info.obj->name() == name)
                 return t->instantiate(*info.obj, where, Quat{});
         ADD_FAILURE() << "no drop " << name;

@@ -172,13 +172,8 @@ def ridge(name, x, y0, y1):
 SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
-# Coins first, healing rarer, the nuke and the five timed pickups rare.
-DROPS = [("Coin1", 10), ("Coin2", 4), ("Coin4", 1.5), ("Heal", 1.5), ("Nuke", 0.5),
-         ("Speed", 0.6), ("AttackSpeed", 0.6), ("Sand", 0.5), ("ShotGun", 0.5), ("Wheel", 0.4)]
-
 def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
           merchant=False):
-    kinds = [k for k, _ in mix]
     ui = O("LevelUI", [C("UIRoot")], [
         O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
@@ -206,15 +201,9 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
         O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
             {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
           [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
+        # The waves copy the enemy templates, which bring the sand drop table.
         O("Waves", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "Prototypes/" + k, "weighting": w} for k, w in mix])]),
-        O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "Prototypes/" + k, "weighting": w} for k, w in DROPS])]),
-        # What the waves and drops copy. Kept inactive: only their copies play.
-        O("Prototypes", active=False, children=[
-            *[T("enemies/" + k, overrides=[{"type": "MobManager", "fields": {"dropRandomizer": "Drops"}}])
-              for k in kinds],
-            *[T("pickups/" + k) for k, _ in DROPS]]),
+            {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])]),
         O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
                    C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
                      color="#c58cff", size=0.12),

@@ -55,6 +55,10 @@ pickup("Nuke", "pickup_bomb", "pickups/bomb_0", "PowerUpNuke", powerSound="effec
        explodeParticle="effects/ExplosionBurst", explodeSound="effects/NukeSound")
 
 # ---- sand enemies: they differ in hit points, speed and look ----
+# What a sand enemy may leave: coins first, healing rarer, the nuke and the five timed pickups rare.
+DROPS = [("Coin1", 10), ("Coin2", 4), ("Coin4", 1.5), ("Heal", 1.5), ("Nuke", 0.5),
+         ("Speed", 0.6), ("AttackSpeed", 0.6), ("Sand", 0.5), ("ShotGun", 0.5), ("Wheel", 0.4)]
+
 def enemy(name, anim, sprite, hp, speed, box):
     write("enemies/" + name, O(name, [
         C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
@@ -65,9 +69,12 @@ def enemy(name, anim, sprite, hp, speed, box):
         C("SpriteRenderer", sprite=sprite),
         C("Animator", controller=anim),
         enemy_voice(),
-        # The drop table is the level's: scenes point dropRandomizer at their "Drops".
-        C("MobManager", anyTrap=None, dropRandomizer=None, clipDead="enemy_death", SoundDead=name),
-        C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
+        C("MobManager", anyTrap=None, dropRandomizer=name + "/Drops", clipDead="enemy_death",
+          SoundDead=name),
+        C("PositionRendererSorter")],
+        [O("Drops", [C("ObjectRandomizer", objectInfos=[
+            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in DROPS])])],
+        tag="Enemy", layer="Enemy"))
 
 enemy("Scorpion", "scorpion", "enemies_sand/scorpion_walk_0", 1, 1.0, [0.7, 0.5])
 enemy("Snake", "snake", "enemies_sand/snake_walk_0", 1, 1.7, [0.6, 0.45])

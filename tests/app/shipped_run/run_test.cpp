@@ -24,13 +24,26 @@ Unit& heroUnit(shipped::Game& g) {
     return *hero->getComponent<Unit>();
 }
 
+/// The first pick carrying T of `picker`, or of the tables its picks bring (the waves'
+/// enemies bring their drop table).
+template <class T>
+Object* pickOf(const ObjectRandomizer& picker) {
+    for (const ObjectInfo& info : picker.objectInfos) {
+        if (!info.obj) continue;
+        if (info.obj->getComponent<T>()) return info.obj.get();
+        for (const auto* inner : info.obj->getComponentsInChildren<ObjectRandomizer>(true))
+            if (inner != &picker)
+                if (Object* found = pickOf<T>(*inner)) return found;
+    }
+    return nullptr;
+}
+
 /// The first pickup of Sand 1's drop table that carries T.
 template <class T>
 Object* dropOf(shipped::Game& g) {
     for (const auto& o : g->objects())
         if (auto* picker = o->getComponent<ObjectRandomizer>())
-            for (const ObjectInfo& info : picker->objectInfos)
-                if (info.obj && info.obj->getComponent<T>()) return info.obj.get();
+            if (Object* found = pickOf<T>(*picker)) return found;
     return nullptr;
 }
 
