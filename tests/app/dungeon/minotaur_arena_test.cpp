@@ -54,9 +54,10 @@ TEST(MinotaurArena, AShippedWaveCutsTheHeroOnceAndIsGone) {
     auto* ctl = l.e.find("MinotaurBoss")->getComponent<MinotaurController>();
     Object& wave = l.e.instantiate(*ctl->waveProjectile.get(), Vec3{0, -2.5f, 0}, Quat{});
     wave.getComponent<Rigidbody2D>()->setVelocity({0, -2.8f});
+    const Ref<Object> waveRef(&wave);  // the wave is gone by the end: never touch it directly
     l.seconds(1.0);
     EXPECT_EQ(hero->getComponent<Unit>()->currentHP, 2);
-    EXPECT_TRUE(wave.removalRequested() || l.e.find("CuttingWave") == nullptr);
+    EXPECT_TRUE(!waveRef || waveRef->removalRequested());
 }
 
 TEST(MinotaurArena, ABoarsTouchSendsTheHeroAwayButLeavesTheBoss) {
