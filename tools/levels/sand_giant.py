@@ -62,7 +62,7 @@ write_template("bosses/MeteorMarker", O("MeteorMarker", [
     C("SpriteRenderer", sprite="sand_boss/marker_0", sortingLayer="Ground", sortingOrder=5),
     C("Animator", controller="sand_marker"),
     C("AudioSource", clip="boss_attack", volume=0.6, playOnCreate=True, priority=80, **WORLD_SOUND),
-    C("MeteorFall", meteorPrefab="bosses/Meteor")], transform=at(0, 0, scale=1.4)))
+    C("MeteorFall", meteorPrefab="bosses/Meteor")], transform=at(0, 0, scale=1.6)))
 
 # The rock starts up and to the left (its trail points back there) and lands on the shadow,
 # which stands where the marker was.

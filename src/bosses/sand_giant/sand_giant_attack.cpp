@@ -20,6 +20,11 @@ Vec3 SandGiantAttack::RandomArenaPoint() {
 
 void SandGiantAttack::onCreate() {
     targetPlayer = engine().findWithTag("Player");
+    anim = getComponent<Animator>();
+}
+
+void SandGiantAttack::gesture() {
+    if (anim) anim->SetTrigger("isAttack");
 }
 
 void SandGiantAttack::onFirstFrame() {
@@ -41,6 +46,7 @@ bool SandGiantAttack::heroInRange() const {
 Routine SandGiantAttack::SandAttack() {
     co_await WaitSeconds{1};
     for (;;) {
+        gesture();
         for (int i = 0; i < 5; ++i) {
             spawn(trapPrefab, RandomArenaPoint());
             co_await WaitSeconds{0.1f};
@@ -56,6 +62,7 @@ Routine SandGiantAttack::MeteorFalling() {
             co_await WaitSeconds{5};
             continue;
         }
+        gesture();
         for (int i = 0; i < 3; ++i) {
             if (targetPlayer) spawn(meteorPrefab, targetPlayer->transform().position());
             co_await WaitSeconds{0.7f};

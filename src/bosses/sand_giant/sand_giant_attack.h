@@ -4,6 +4,7 @@
 // over the arena, meteors called down on the hero, and pairs of summoned mummies. Its hit
 // points are a UnitBoss on the same object; its bar and reward are a FillAmountBoss.
 #include "platform/core/behaviour.h"
+#include "platform/render/animator.h"
 
 class SandGiantAttack : public platform::Behaviour<SandGiantAttack> {
   public:
@@ -32,6 +33,10 @@ class SandGiantAttack : public platform::Behaviour<SandGiantAttack> {
     static void declare(platform::Declaration<SandGiantAttack>& d);
 
   private:
+    /// Drawing only: the Giant raises its arms as it sends a volley or calls meteors.
+    void gesture();
     void spawn(const platform::TemplateRef& prefab, platform::Vec3 at);
     bool heroInRange() const;
+
+    platform::Ref<platform::Animator> anim;
 };
