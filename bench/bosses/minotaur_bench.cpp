@@ -1,0 +1,144 @@
+// The busiest second of the Minotaur's fight, from the shipped arena: the twelve boars of a
+// taunt chasing the hero while a ring of 20 cutting waves flies out, the boss itself acting
+// and the hero shooting. One frame of game logic, physics and navigation, without and with
+// drawing (offscreen), headless as in the tests.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/cli.h"
+#include "app/modules.h"
+#include "app/scenes.h"
+#include "bosses/minotaur/minotaur_controller.h"
+#include "hero/unit.h"
+#include "hero/unit_boss.h"
+#include "platform/audio/audio_module.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/navmesh/navigation_world.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/animation_module.h"
+#include "platform/ui/ui_module.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kArena = 11;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kSecond = 60;  // frames of one timed second
+
+void installWithoutDrawing(Engine& e) {
+    app::addAssetLoaders(e.assets());
+    e.addModule(std::make_unique<UIModule>(e));
+    e.addModule(std::make_unique<PhysicsWorld>())
+        .loadLayers(e.assets().root() / "physics_layers.json");
+    e.addModule(std::make_unique<NavigationWorld>(e));
+    e.addModule(std::make_unique<AnimationModule>());
+    e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
+}
+
+void steer(Engine& e) {
+    const double t = e.time().unscaledTime;
+    ScriptedInput& in = e.scriptedInput();
+    in.active = true;
+    in.attackDown = true;
+    in.move = {static_cast<float>(std::cos(t * 0.9)), 0.2f};
+}
+
+struct Census {
+    int boars = 0, waves = 0;
+};
+
+Census count(const Engine& e) {
+    Census c;
+    for (const auto& o : e.objects()) {
+        if (o->removalRequested() || o->isTemplate()) continue;
+        c.boars += o->name() == "Boar" && o->compareTag("Enemy");
+        c.waves += o->name() == "CuttingWave";
+    }
+    return c;
+}
+
+/// The second's start: a taunt's twelve boars at the four spawn points and a ring of 20
+/// leaving the boss, as the taunt and the cutting waves make them.
+void startTheSecond(Engine& e, MinotaurController& boss) {
+    for (const auto& o : e.objects())
+        if ((o->name() == "Boar" || o->name() == "CuttingWave") && !o->isTemplate()) e.remove(*o);
+    e.frame(kFrame);
+    for (int i = 0; i < 12; ++i)
+        e.instantiate(*boss.WildBoarPrefab.get(),
+                      boss.spawnPointsEnemy[static_cast<size_t>(i % 4)]->transform().position(),
+                      Quat{});
+    boss.SpawnProjectile(20);
+}
+
+void BusiestSecond(benchmark::State& state, bool draw) {
+    log::setQuietBelow(LogLevel::Error);
+    Engine e;
+    e.assets().setRoot(QUIVER_ASSETS);
+    std::string error;
+    if (draw) {
+        app::Options o;
+        o.headless = true;
+        o.draw = true;
+        if (!app::installModules(e, o, error) || !app::drawsEveryFrame(e)) {
+            state.SkipWithError(error.empty() ? "frames are not drawn" : error.c_str());
+            return;
+        }
+    } else {
+        installWithoutDrawing(e);
+    }
+    app::installScenes(e, error);
+    Random::seed(5);
+    e.loadScene(kArena);
+    e.frame(kFrame);
+    Object* hero = e.findWithTag("Player");
+    Object* bossObject = e.find("MinotaurBoss");
+    auto* boss = bossObject ? bossObject->getComponent<MinotaurController>() : nullptr;
+    if (!hero || !boss || !boss->WildBoarPrefab || boss->spawnPointsEnemy.size() < 4) {
+        state.SkipWithError("the arena has no hero or no Minotaur with its boars");
+        return;
+    }
+    hero->getComponent<Unit>()->currentHP = 1000000;  // the fight must go on all along
+    bossObject->getComponent<UnitBoss>()->currentHP = 1000000;
+    for (int i = 0; i < 120; ++i) {  // two seconds of the fight before the first timed one
+        steer(e);
+        e.frame(kFrame);
+    }
+    Census least{1000, 1000};
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kSecond == 0) {
+            state.PauseTiming();
+            startTheSecond(e, *boss);
+            state.ResumeTiming();
+        }
+        steer(e);
+        e.frame(kFrame);
+        const Census now = count(e);
+        least.boars = std::min(least.boars, now.boars);
+        least.waves = std::min(least.waves, now.waves);
+    }
+    // Every timed frame must be one of the busy second: most boars still up, the ring out.
+    if (least.boars < 8 || least.waves < 16)
+        state.SkipWithError("not the busiest second: the boars or the ring thinned out");
+    state.counters["boars_least"] = least.boars;
+    state.counters["waves_least"] = least.waves;
+    state.counters["objects"] = static_cast<double>(e.objectCount());
+}
+
+void LogicPhysicsNavigation(benchmark::State& s) {
+    BusiestSecond(s, false);
+}
+void WithDrawing(benchmark::State& s) {
+    BusiestSecond(s, true);
+}
+BENCHMARK(LogicPhysicsNavigation)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(WithDrawing)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
