@@ -122,8 +122,9 @@ void BusiestSecond(benchmark::State& state, bool draw) {
         least.boars = std::min(least.boars, now.boars);
         least.waves = std::min(least.waves, now.waves);
     }
-    // Every timed frame must be one of the busy second: most boars still up, the ring out.
-    if (least.boars < 8 || least.waves < 16)
+    // Every timed frame must be one of the busy second: most boars still up and the ring
+    // still out (the waves that meet a wall or the hero end there).
+    if (least.boars < 8 || least.waves < 8)
         state.SkipWithError("not the busiest second: the boars or the ring thinned out");
     state.counters["boars_least"] = least.boars;
     state.counters["waves_least"] = least.waves;

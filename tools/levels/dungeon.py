@@ -60,7 +60,7 @@ enemy("Bat", "bat", 2, 1.9, [0.6, 0.45], radius=0.25)
 enemy("Slime", "slime", 3, 0.8, [0.75, 0.5], radius=0.35)
 # The Minotaur's boars: quick, one arrow each, twelve at a time; no traps. A boss's summons
 # bring their own drops (no nuke: it would take the boss).
-enemy("Boar", "boar", 1, 1.8, [0.75, 0.55], radius=0.3,
+enemy("Boar", "boar", 1, 1.5, [0.75, 0.55], radius=0.3,
       drops=[("Coin1", 10), ("Coin2", 3), ("Heal", 1)])
 
 # ---- the dungeon floor: grey flagstones with torches on the walls ----

@@ -21,7 +21,7 @@ def write_template(name, obj):
         f.write(template(obj))
 
 GOLD, CREAM = "#ffd24a", "#fff4d6"
-MINOTAUR_HP = 80
+MINOTAUR_HP = 60
 
 # ---------------------------------------------------------------- templates
 def shot(name, sprite, color, radius, mass):
@@ -97,8 +97,8 @@ with open(os.path.join(OUT, "scenes", "minotaur.json"), "w") as f:
         T("arena/DungeonFloor", "Floor"),
         T("arena/Walls", "Walls"),
         O("Obstacles", children=[
-            pillar("PillarWest", -3.8, -0.6), pillar("PillarEast", 3.8, -0.6),
-            pillar("PillarFarWest", -8.2, 0.8), pillar("PillarFarEast", 8.2, 0.8)]),
+            pillar("PillarWest", -6.2, -2.4), pillar("PillarEast", 6.2, -2.4),
+            pillar("PillarFarWest", -8.4, 1.4), pillar("PillarFarEast", 8.4, 1.4)]),
         O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
                            cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
                          C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
