@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
 
-.PHONY: all deps configure play test bench check clean
+.PHONY: all deps configure play test bench soak check clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,6 +27,13 @@ test: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) -L unit
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# An hour of game time: the bot plays runs back to back in the sanitizer build.
+soak: configure
+	@test -f $(ASAN)/CMakeCache.txt || cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DQUIVER_SANITIZE=ON
+	cmake --build $(ASAN) -j $(JOBS) --target quiver
+	SDL_AUDIODRIVER=dummy tests/e2e/whole_run.sh $(ASAN)/quiver button 3600 1
+	SDL_AUDIODRIVER=dummy tests/e2e/whole_run.sh $(ASAN)/quiver joystick 3600 2
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

@@ -1,14 +1,14 @@
 // A whole headless run of the busiest sand arena, as `quiver --headless` plays it: every
 // module installed, drawing off, Sand 4 from its files for its full survival time with the
-// hero fighting. Reports how many times faster than real time the run goes.
+// bot at the controls. Reports how many times faster than real time the run goes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/cli.h"
 #include "app/modules.h"
 #include "app/scenes.h"
+#include "autoplay/autoplay.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
@@ -19,15 +19,6 @@ namespace {
 constexpr int kSand4 = 5;
 constexpr double kGameSeconds = 60;
 constexpr float kFrame = 1.0f / 60;
-
-// The hero holds attack and walks a slow circle, so waves keep chasing it across the arena.
-void steer(Engine& e) {
-    const double t = e.time().unscaledTime;
-    ScriptedInput& in = e.scriptedInput();
-    in.active = true;
-    in.attackDown = true;
-    in.move = {static_cast<float>(std::cos(t * 0.8)), static_cast<float>(std::sin(t * 0.8))};
-}
 
 void WholeHeadlessRun(benchmark::State& state) {
     log::setQuietBelow(LogLevel::Error);
@@ -46,8 +37,9 @@ void WholeHeadlessRun(benchmark::State& state) {
         drawing = app::drawsEveryFrame(e);
         Random::seed(11);
         e.loadScene(kSand4);
+        autoplay::Autoplay bot(11);
         while (e.time().unscaledTime < kGameSeconds) {
-            steer(e);
+            bot.frame(e);
             e.frame(kFrame);
             most = std::max(most, e.findAllWithTag("Enemy").size());
             ++frames;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/bot_driver.h"
 #include "app/frame_clock.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
@@ -21,13 +22,14 @@
 namespace app {
 namespace {
 
-void seedRandom(const Options& options) {
+std::uint64_t seedRandom(const Options& options) {
     std::uint64_t seed = options.seed
                              ? *options.seed
                              : static_cast<std::uint64_t>(
                                    std::chrono::steady_clock::now().time_since_epoch().count());
     platform::Random::seed(seed);
     platform::log::info("random seed " + std::to_string(seed));
+    return seed;
 }
 
 void deliver(platform::ScriptedInput& input, const InputCommand& c) {
@@ -86,7 +88,11 @@ int run(const Options& options) {
             e.assets().setRoot(assets);
             addAssetLoaders(e.assets());
         });
-    seedRandom(options);
+    if (options.autoplay && script) {
+        std::fprintf(stderr, "--autoplay: the bot can't play along with --input\n");
+        return 2;
+    }
+    const std::uint64_t seed = seedRandom(options);
 
     InputRecorder recorder;  // outlives the engine, which is told of input until the end
     StateDumper dumper;
@@ -124,7 +130,9 @@ int run(const Options& options) {
     if (!options.headless) windowKeys.emplace(engine);
     FrameClock clock(options.headless);
     long long frames = 0;
-    while (!done(options, engine, frames)) {
+    BotDriver bot(options, seed);
+    while (!done(options, engine, frames) && !bot.finished()) {
+        bot.beforeFrame(engine);
         if (script)
             script->deliverUntil(engine.time().unscaledTime, [&engine](const InputCommand& c) {
                 deliver(engine.scriptedInput(), c);
@@ -138,6 +146,7 @@ int run(const Options& options) {
             return 2;
         }
     }
+    bot.stop(engine);
     int status = 0;
     if (!options.screenshot.empty() && !saveScreenshot(engine, options.screenshot)) status = 1;
     if (!dumper.finish(engine)) status = 1;

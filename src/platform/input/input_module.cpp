@@ -57,6 +57,9 @@ void InputModule::startDevices() {
 }
 
 void InputModule::handleEvent(const SDL_Event& e) {
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN ||
+        e.type == SDL_CONTROLLERBUTTONDOWN)
+        ++presses_;
     switch (e.type) {
         case SDL_QUIT:
             engine_.quit();

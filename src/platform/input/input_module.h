@@ -10,6 +10,7 @@
 // on the same events). Quit requests end the frame loop.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
@@ -47,6 +48,9 @@ class InputModule : public Module {
     Vec2 stick(InputStick which) const;
     /// True from a gamepad's press or strong deflection until a touch, a click or unplugging.
     bool gamepadInUse() const { return gamepadInUse_; }
+
+    /// How many times a player has touched, clicked, or pressed a key or a gamepad button.
+    std::uint64_t presses() const { return presses_; }
 
     void input(Engine& engine) override;
 
@@ -87,6 +91,7 @@ class InputModule : public Module {
     std::map<SDL_JoystickID, Pad> pads_;
     bool controllersStarted_ = false;
     bool gamepadInUse_ = false;
+    std::uint64_t presses_ = 0;
     bool focused_ = true;
     std::function<void(bool)> focusHandler_;
 };
