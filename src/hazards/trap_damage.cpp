@@ -1,5 +1,7 @@
 #include "hazards/trap_damage.h"
 
+#include <string>
+
 #include "hero/die_and_respawn.h"
 #include "hero/unit.h"
 #include "platform/core/engine.h"
@@ -40,8 +42,14 @@ Routine TrapDamage::TrapActive() {
 
 void TrapDamage::onTriggerBegin(Collider2D& other) {
     Unit* unit = other.object().getComponent<Unit>();
-    if (!unit || !unit->TakeDamage(1)) return;
-    if (auto* death = other.object().getComponent<DieAndRespawn>()) death->SetPrefs();
+    if (!unit) return;
+    const bool died = unit->TakeDamage(1);
+    auto* death = other.object().getComponent<DieAndRespawn>();
+    if (!death) return;
+    // The life label follows every hit, as the other trap's does: a HUD that shows a life the
+    // hero no longer has is wrong.
+    if (death->txtLife) death->txtLife->text = std::to_string(unit->currentHP);
+    if (died) death->SetPrefs();
 }
 
 QUIVER_REGISTER_COMPONENT(TrapDamage)

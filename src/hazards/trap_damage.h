@@ -1,8 +1,8 @@
 #pragma once
 // A spike trap on a 5-second rhythm driven by named animation states: live at once for
 // 2.5 s, then dead for 2.5 s, and so on. Its damage zone is the box collider (a trigger) on
-// its own object. A hero entering the live zone loses one hit point; the life label is left
-// as it was until something else refreshes it.
+// its own object. A hero entering the live zone loses one hit point, and its life label shows
+// it at once.
 #include "platform/core/behaviour.h"
 #include "platform/core/routine.h"
 #include "platform/physics/box_collider2d.h"

@@ -81,7 +81,7 @@ TEST(Traps, TrapDamageIsLiveAtOnceThenAlternatesByHalves) {
     }
 }
 
-TEST(Traps, AHeroEnteringALiveZoneIsHitOnceAndOnlyDungeonTrapWritesTheLabel) {
+TEST(Traps, AHeroEnteringALiveZoneIsHitOnceAndTheLifeLabelShowsIt) {
     for (bool dungeon : {true, false}) {
         SCOPED_TRACE(dungeon ? "DungeonTrap" : "TrapDamage");
         TrapRig f;
@@ -98,7 +98,7 @@ TEST(Traps, AHeroEnteringALiveZoneIsHitOnceAndOnlyDungeonTrapWritesTheLabel) {
         f.hero->transform().setPosition({0, 0, 0});
         f.t.stepSeconds(1.0);  // standing inside: no further hits
         EXPECT_EQ(f.unit->currentHP, 2);
-        EXPECT_EQ(label.text, dungeon ? "2" : "old");
+        EXPECT_EQ(label.text, "2");
     }
 }
 
