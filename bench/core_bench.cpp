@@ -86,7 +86,9 @@ BENCHMARK(TagLookup)
     ->Args({10000, 1000})
     ->Unit(benchmark::kNanosecond);
 
-void EmptyFrame(benchmark::State& state) {
+// The engine's own frame with no module at all (no input, physics, drawing): the floor under
+// every other figure. The program's real frame is bench_arena's ProgramFrame.
+void EngineFrameWithoutModules(benchmark::State& state) {
     log::setQuietBelow(LogLevel::Warning);
     testkit::TestEngine t;
     t->scenes().set(0, "empty", [](Engine&) {});
@@ -94,7 +96,7 @@ void EmptyFrame(benchmark::State& state) {
     t.step();
     for (auto _ : state) t.step();
 }
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrameWithoutModules)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -54,7 +54,8 @@ endfunction()
 # quiver_bench(NAME SOURCE DEPS...): one Google Benchmark program.
 function(quiver_bench name)
   add_executable(${name} ${ARGN})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src
+                                           ${PROJECT_SOURCE_DIR}/bench)
   quiver_link_all(${name})
   target_link_libraries(${name} PRIVATE quiver_testkit benchmark::benchmark)
   add_dependencies(benchmarks ${name})

@@ -1,78 +1,102 @@
-// The busiest stretch of a sand arena: Sand 4 from its files, a wave chasing the hero, arrows
-// in flight, drops on the ground. One frame of game logic, physics and navigation, without
-// and with drawing (offscreen), headless as in the tests.
+// The busiest stretch of a sand arena: Sand 4 from its files, the hero shooting at a wave that
+// chases it, arrows in flight, drops on the ground. One frame of game logic, physics and
+// navigation, without and with drawing (offscreen); and the cost of each full-screen panel
+// drawn over that fight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <chrono>
+#include <cmath>
 
 #include "app/cli.h"
 #include "app/modules.h"
 #include "app/scenes.h"
-#include "platform/audio/audio_module.h"
+#include "enemies/de_spawn_item.h"
+#include "hero/bullet_shot.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/input/input_module.h"
-#include "platform/navmesh/navigation_world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/animation_module.h"
-#include "platform/ui/ui_module.h"
+#include "platform/render/render_module.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kSand4 = 5;
+constexpr float kFrame = 1.0f / 60;
 
-void installWithoutDrawing(Engine& e) {
-    app::addAssetLoaders(e.assets());
-    e.addModule(std::make_unique<InputModule>(e));
-    e.addModule(std::make_unique<UIModule>(e));
-    e.addModule(std::make_unique<PhysicsWorld>())
-        .loadLayers(e.assets().root() / "physics_layers.json");
-    e.addModule(std::make_unique<NavigationWorld>(e));
-    e.addModule(std::make_unique<AnimationModule>());
-    e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
+// The hero holds attack and walks a slow circle, so the wave keeps chasing and the hero
+// keeps out of its reach.
+void steer(Engine& e) {
+    const double t = e.time().unscaledTime;
+    ScriptedInput& in = e.scriptedInput();
+    in.active = true;
+    in.attackDown = true;
+    in.move = {static_cast<float>(std::cos(t * 0.8)), static_cast<float>(std::sin(t * 0.8))};
 }
 
-/// Loads Sand 4 and plays it with the attack held until a wave is on the field.
-void startFight(Engine& e) {
+struct Field {
+    size_t enemies = 0, arrows = 0, pickups = 0, hero = 0;
+    void add(Engine& e) {
+        enemies += e.findAllWithTag("Enemy").size();
+        hero += e.findWithTag("Player") ? 1 : 0;
+        for (const auto& o : e.objects()) {
+            if (!o->activeInHierarchy()) continue;
+            if (o->getComponent<BulletShot>()) ++arrows;
+            if (o->getComponent<DeSpawnItem>()) ++pickups;
+        }
+    }
+};
+
+struct Fight {
+    Engine e;
     std::string error;
-    app::installScenes(e, error);
-    Random::seed(11);
-    e.loadScene(kSand4);
-    e.scriptedInput().active = true;
-    e.scriptedInput().attackDown = true;
-    for (int i = 0; i < 60 * 11; ++i) e.frame(1.0f / 60);
+    bool ready = false;
+
+    explicit Fight(bool draw) {
+        log::setQuietBelow(LogLevel::Error);
+        e.assets().setRoot(QUIVER_ASSETS);
+        app::Options o;
+        o.headless = true;
+        o.draw = draw;
+        if (!app::installModules(e, o, error) || !app::installScenes(e, error)) return;
+        if (auto* render = e.module<RenderModule>()) render->setDrawing(draw);
+        Random::seed(11);
+        e.loadScene(kSand4);
+        // Into the second wave: enemies on the field, arrows flying, drops lying about.
+        for (int i = 0; i < 60 * 14; ++i) frame();
+        ready = true;
+    }
+    void frame() {
+        steer(e);
+        e.frame(kFrame);
+    }
+};
+
+// Refuses to time a quiet field: the figure is for the busiest stretch or for nothing.
+bool busy(benchmark::State& state, const Field& f, size_t frames) {
+    const double n = static_cast<double>(frames);
+    state.counters["enemies"] = static_cast<double>(f.enemies) / n;
+    state.counters["arrows"] = static_cast<double>(f.arrows) / n;
+    state.counters["pickups"] = static_cast<double>(f.pickups) / n;
+    if (f.hero < frames) return state.SkipWithError("the hero left play while timed"), false;
+    if (!f.enemies || !f.arrows || !f.pickups)
+        return state.SkipWithError("no enemies, arrows or pickups: not the busy arena"), false;
+    return true;
 }
 
 void Frames(benchmark::State& state, bool draw) {
-    log::setQuietBelow(LogLevel::Error);
-    Engine e;
-    e.assets().setRoot(QUIVER_ASSETS);
-    if (draw) {
-        app::Options o;
-        o.headless = true;
-        std::string error;
-        if (!app::installModules(e, o, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-    } else {
-        installWithoutDrawing(e);
-    }
-    startFight(e);
-    size_t enemies = 0, most = 0, frames = 0;
+    Fight fight(draw);
+    if (!fight.ready) return state.SkipWithError(fight.error.c_str());
+    Field field;
+    size_t frames = 0;
     for (auto _ : state) {
-        e.frame(1.0f / 60);
-        const size_t now = e.findAllWithTag("Enemy").size();
-        enemies += now;
-        most = std::max(most, now);
+        fight.frame();
+        state.PauseTiming();
+        field.add(fight.e);
         ++frames;
+        state.ResumeTiming();
     }
-    state.counters["enemies"] = static_cast<double>(enemies) / static_cast<double>(frames);
-    state.counters["most"] = static_cast<double>(most);
-    state.counters["objects"] = static_cast<double>(e.objectCount());
+    busy(state, field, frames);
 }
 
 void LogicPhysicsNavigation(benchmark::State& s) {
@@ -83,6 +107,45 @@ void WithDrawing(benchmark::State& s) {
 }
 BENCHMARK(LogicPhysicsNavigation)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(WithDrawing)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+Object* findPanel(Engine& e, const std::vector<std::string>& names) {
+    for (const auto& o : e.objects())
+        for (const std::string& n : names)
+            if (o->name() == n) return o.get();
+    return nullptr;
+}
+
+// A full-screen panel over the fight, drawn offscreen: frames with and without it are
+// interleaved, so the difference is the panel's own cost, whatever the fight does meanwhile.
+void PanelOverFight(benchmark::State& state, std::vector<std::string> names) {
+    Fight fight(true);
+    if (!fight.ready) return state.SkipWithError(fight.error.c_str());
+    Object* panel = findPanel(fight.e, names);
+    if (!panel) return state.SkipWithError(("no panel named " + names.front()).c_str());
+    using clock = std::chrono::steady_clock;
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        for (bool shown : {true, false}) {
+            panel->setActive(shown);
+            const auto start = clock::now();
+            fight.frame();
+            (shown ? with : without) +=
+                std::chrono::duration<double, std::milli>(clock::now() - start).count();
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["panel_ms"] = (with - without) / n;
+    state.counters["frame_ms"] = with / n;
+}
+BENCHMARK_CAPTURE(PanelOverFight, pause, {"PausePanel"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PanelOverFight, game_over, {"GameOver"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PanelOverFight, shop, {"ShopPanel", "Shop"})
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/navmesh/navigation_surface.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
 
 namespace navbench {
 
@@ -72,6 +73,10 @@ std::vector<platform::NavMeshAgent*> addAgents(platform::Engine& e, int n,
         a.acceleration = 8;
         a.avoidanceQuality = quality;
         if (withColliders) {
+            // As the enemy templates have them: a kinematic body the agent carries along.
+            auto& body = o.addComponent<platform::Rigidbody2D>();
+            body.bodyType = platform::BodyType::Kinematic;
+            body.gravityScale = 0;
             o.addComponent<platform::BoxCollider2D>().size = {0.4f, 0.4f};
             o.addComponent<Chaser>();
         }

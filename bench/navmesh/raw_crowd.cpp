@@ -35,7 +35,7 @@ RawCrowd::RawCrowd(dtNavMesh& mesh, const std::vector<Vec2>& spawns, int quality
     p.height = 2;
     p.maxAcceleration = 8;
     p.maxSpeed = 2.5f;
-    p.collisionQueryRange = p.radius * 12;
+    p.collisionQueryRange = p.radius * platform::nav::kNeighbourRangeRadii;
     p.pathOptimizationRange = p.radius * 30;
     p.separationWeight = 2;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -63,9 +63,14 @@ void RawCrowd::request(int i, const float* target) {
 
 void RawCrowd::step(Vec2 target) {
     const RcVec t = toRecast({target.x, target.y, 0});
+    int replans = platform::nav::replanBudget(static_cast<int>(agents_.size()));
     for (int i = 0; i < static_cast<int>(agents_.size()); ++i) {
         if (agents_[i] < 0) continue;
-        if (defaults_ || platform::distance(target, planned_[i]) > platform::nav::kReplanDistance) {
+        const bool fresh = planned_[i].x > 1e8f;
+        if (defaults_ || fresh ||
+            (replans > 0 &&
+             platform::distance(target, planned_[i]) > platform::nav::kReplanDistance)) {
+            if (!defaults_ && !fresh) --replans;
             request(i, t.data());
             planned_[i] = target;
             continue;

@@ -17,6 +17,8 @@ class RawCrowd {
     /// Gives every agent the target and advances the crowd by one physics step.
     void step(platform::Vec2 target);
     float meanDistanceTo(platform::Vec2 target);
+    /// Where each agent stood after the last step.
+    const std::vector<platform::Vec2>& positions() const { return positions_; }
 
   private:
     void request(int i, const float* target);

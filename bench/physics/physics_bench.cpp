@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "interleave.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"
@@ -258,6 +259,19 @@ BENCHMARK(ArenaStepOurLayer)
     ->Arg(1000)
     ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMillisecond);
+
+// Our layer over raw Box2D in one run: both arenas from the same start, 12 interleaved blocks
+// of 25 steps each.
+void PhysicsOursOverRaw(benchmark::State& state) {
+    const Arena arena(static_cast<int>(state.range(0)));
+    LayerArena ours(arena);
+    RawArena raw(arena);
+    for (int i = 0; i < kWarmUpSteps; ++i) ours.run(), raw.run();
+    bench::Interleaved r;
+    for (auto _ : state) r = bench::interleave([&] { ours.run(); }, [&] { raw.run(); }, 12, 25);
+    bench::report(state, r);
+}
+BENCHMARK(PhysicsOursOverRaw)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Frame cost of the offscreen renderer: a crowded level (2,000 animated sprites from the
+// Frame cost of the offscreen renderer: a crowded level (2,000 sprites, still frames from the
 // game's sheets) under 50 interface labels; and the cost of getting to the first frame.
 #include <benchmark/benchmark.h>
 

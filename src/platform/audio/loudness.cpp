@@ -44,19 +44,17 @@ double momentaryMax(std::span<const float> samples, int rate) {
     const size_t window = static_cast<size_t>(rate) * 4 / 10;
     const size_t hop = static_cast<size_t>(rate) / 10;
     const size_t padded = std::max(samples.size(), window) + window;
-    std::vector<double> power(padded, 0.0);
+    // Running sums of the weighted power: each window is one subtraction.
+    std::vector<double> sum(padded + 1, 0.0);
     Biquad a = shelf(rate), b = highPass(rate);
     for (size_t i = 0; i < padded; ++i) {
         const double x = i < samples.size() ? samples[i] : 0.0;
         const double y = b.run(a.run(x));
-        power[i] = y * y;
+        sum[i + 1] = sum[i] + y * y;
     }
     double best = 0;
-    for (size_t start = 0; start + window <= padded; start += hop) {
-        double sum = 0;
-        for (size_t i = start; i < start + window; ++i) sum += power[i];
-        best = std::max(best, sum / static_cast<double>(window));
-    }
+    for (size_t start = 0; start + window <= padded; start += hop)
+        best = std::max(best, (sum[start + window] - sum[start]) / static_cast<double>(window));
     if (best <= 0) return -std::numeric_limits<double>::infinity();
     return -0.691 + 10.0 * std::log10(best);
 }

@@ -53,7 +53,7 @@ void fitLoudness(Samples& s, float lufs, float ceiling) {
         const float gain = static_cast<float>(loudness::fromDb(lufs - now));
         for (float& v : s) v *= gain;
         if (loudness::peak(s) <= ceiling) return;
-        for (float& v : s) v = ceiling * std::tanh(v / ceiling);
+        for (float& v : s) v = ceiling * fastTanh(v / ceiling);
     }
     normalize(s, std::min(ceiling, loudness::peak(s)));
 }

@@ -39,7 +39,7 @@ void addBell(Samples& out, int start, float hz, float ratio, float index, float 
     Phasor carrier, modulator;
     addAt(out, start, static_cast<int>(out.size()), [&](int i) {
         const float t = secondsAt(i);
-        const float mod = sine(modulator.tick(hz * ratio)) * index * std::exp(-t / (decay * 0.5f));
+        const float mod = sine(modulator.tick(hz * ratio)) * index * fastExpNegative(-t / (decay * 0.5f));
         return level * percussive(t, 0.002f, decay) * sine(carrier.tick(hz) + mod);
     });
 }
@@ -106,7 +106,7 @@ Samples coin() {
         const float t = secondsAt(static_cast<int>(i));
         const bool first = t < 0.07f;
         const float hz = first ? 987.77f : 1318.51f;
-        const float env = first ? 1.0f : std::exp(-(t - 0.07f) / 0.12f);
+        const float env = first ? 1.0f : fastExpNegative(-(t - 0.07f) / 0.12f);
         out[i] = env * lp.lowpass(square(ph.tick(hz), hz), coef);
     }
     return out;
@@ -156,7 +156,7 @@ Samples nuke() {
         return 0.3f * percussive(secondsAt(i), 0.05f, 0.4f) *
                lp.lowpass(saw(ph.tick(55), 55), coef);
     });
-    for (float& s : out) s = std::tanh(1.5f * s);
+    for (float& s : out) s = fastTanh(1.5f * s);
     return out;
 }
 
@@ -164,7 +164,7 @@ Samples explosion() {
     Samples out = buffer(0.9f);
     addRumble(out, 0, 53, 5000, 200, 0.15f, 0.2f, 1.3f);
     addThump(out, 0, 120, 40, 0.08f, 0.15f, 0.8f);
-    for (float& s : out) s = std::tanh(1.3f * s);
+    for (float& s : out) s = fastTanh(1.3f * s);
     return out;
 }
 
@@ -229,7 +229,7 @@ Samples bossAttack() {
         const float env = swell(t, 0.04f, 0.45f, 0.35f);
         out[i] = env * (voice + 0.3f * breath.lowpass(noise.next(), breathCoef));
     }
-    for (float& s : out) s = std::tanh(1.8f * s);
+    for (float& s : out) s = fastTanh(1.8f * s);
     return out;
 }
 

@@ -41,7 +41,7 @@ dtCrowdAgentParams agentParams(NavMeshAgent& a) {
     p.height = std::max(0.01f, a.height);
     p.maxAcceleration = std::max(0.0f, a.acceleration);
     p.maxSpeed = std::max(0.0f, a.speed);
-    p.collisionQueryRange = p.radius * 12;
+    p.collisionQueryRange = p.radius * nav::kNeighbourRangeRadii;
     p.pathOptimizationRange = p.radius * 30;
     p.separationWeight = 2;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -95,6 +95,7 @@ void NavigationWorld::navigation(Engine&, float deltaSeconds) {
         while (capacity < static_cast<int>(agents_.size())) capacity *= 2;
         rebuildCrowd(capacity, maxRadius);
     }
+    replansLeft_ = nav::replanBudget(static_cast<int>(agents_.size()));
     for (NavMeshAgent* a : agents_) syncAgent(*a);
     if (deltaSeconds <= 0) return;
     state_->crowd->update(deltaSeconds, nullptr);
@@ -184,9 +185,12 @@ void NavigationWorld::pushDestination(NavMeshAgent& a) {
         a.planned_ = false;
         return;
     }
-    const bool farFromPlan = distance(goal, a.plannedTarget_.xy()) > nav::kReplanDistance;
-    if (a.pushedStopped_ || !a.planned_ || farFromPlan ||
-        ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
+    const bool noPath =
+        a.pushedStopped_ || !a.planned_ || ag->targetState == DT_CROWDAGENT_TARGET_FAILED;
+    const bool replan =
+        !noPath && replansLeft_ > 0 && distance(goal, a.plannedTarget_.xy()) > nav::kReplanDistance;
+    if (noPath || replan) {
+        if (replan) --replansLeft_;
         const RcVec target = toRecast(a.destination_);
         dtPolyRef ref = 0;
         RcVec nearest{};

@@ -94,6 +94,7 @@ class NavigationWorld : public Module {
     Engine& engine_;
     std::unique_ptr<nav::WorldState> state_;
     std::vector<NavMeshAgent*> agents_;
+    int replansLeft_ = 0;  ///< new paths this step may still start (nav::replanBudget)
     bool dirty_ = true;
     BakeStats stats_;
 };

@@ -10,6 +10,21 @@ inline constexpr float kSearchExtents[3] = {2.0f, 4.0f, 2.0f};
 /// A destination further than this from the one last planned for gets a new path; closer
 /// moves slide the end of the current path along the mesh.
 inline constexpr float kReplanDistance = 0.5f;
+/// How far, in agent radii, an agent looks for neighbours to keep clear of. It steers by the
+/// six nearest only; in a dense crowd those are all close, and a wider search costs the crowd
+/// more than all its steering.
+inline constexpr float kNeighbourRangeRadii = 8;
+
+/// New paths for destinations that moved are spread over steps: at most this share of the
+/// agents (and at least kMinReplansPerStep) plan anew in one step; the rest slide the end of
+/// their path until their turn. A crowd chasing one hero would otherwise plan all at once
+/// and stall that step. Agents without a path plan at once, whatever the budget.
+inline constexpr int kReplanShare = 8;  ///< one agent in this many per step
+inline constexpr int kMinReplansPerStep = 16;
+
+inline int replanBudget(int agents) {
+    return agents / kReplanShare > kMinReplansPerStep ? agents / kReplanShare : kMinReplansPerStep;
+}
 
 /// An object moved by hand less than this (a push) keeps its agent's path; a longer move
 /// places the agent anew.

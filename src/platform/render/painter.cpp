@@ -1,5 +1,7 @@
 #include "platform/render/painter.h"
 
+#include "platform/render/blend_fill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -151,8 +153,31 @@ void Painter::fillRect(Rect r, Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
     const SDL_FRect out = snapped(r);
     SDL_Color k = toSdl(c);
+    if (k.a > 0 && k.a < 255 && out.w * out.h >= kFastBlendPixels && blendDirect(out, k)) return;
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderFillRectF(renderer_, &out);
+}
+
+bool Painter::blendDirect(const SDL_FRect& out, SDL_Color k) {
+    if (!direct_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    if (direct_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    // Clip to the view (the clip rectangle in force) and the surface.
+    const SDL_Rect& v = viewport_;
+    const int x0 = std::max({static_cast<int>(out.x), v.x, 0});
+    const int y0 = std::max({static_cast<int>(out.y), v.y, 0});
+    const int x1 = std::min({static_cast<int>(out.x + out.w), v.x + v.w, direct_->w});
+    const int y1 = std::min({static_cast<int>(out.y + out.h), v.y + v.h, direct_->h});
+    if (x1 <= x0 || y1 <= y0) return true;
+    SDL_RenderFlush(renderer_);  // what SDL queued lies under the panel
+    if (SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) != 0) return false;
+    auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(direct_->pixels) +
+                                                   static_cast<size_t>(y0) * direct_->pitch) +
+                  x0;
+    const std::uint32_t argb =
+        (std::uint32_t{k.a} << 24) | (std::uint32_t{k.r} << 16) | (std::uint32_t{k.g} << 8) | k.b;
+    blendFill(first, x1 - x0, y1 - y0, direct_->pitch, argb);
+    if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
+    return true;
 }
 
 void Painter::disc(Vec2 center, float radius, Color c) {

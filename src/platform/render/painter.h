@@ -68,6 +68,10 @@ class Painter {
 
   private:
     SDL_FRect snapped(Rect logical) const;
+    /// Large translucent fills on the software target are blended by hand (blend_fill.h);
+    /// false when this output can't take that path.
+    bool blendDirect(const SDL_FRect& out, SDL_Color k);
+    static constexpr float kFastBlendPixels = 4096;
     void stretchInto(SDL_Surface& out, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
