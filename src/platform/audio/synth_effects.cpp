@@ -39,7 +39,8 @@ void addBell(Samples& out, int start, float hz, float ratio, float index, float 
     Phasor carrier, modulator;
     addAt(out, start, static_cast<int>(out.size()), [&](int i) {
         const float t = secondsAt(i);
-        const float mod = sine(modulator.tick(hz * ratio)) * index * fastExpNegative(-t / (decay * 0.5f));
+        const float mod =
+            sine(modulator.tick(hz * ratio)) * index * fastExpNegative(-t / (decay * 0.5f));
         return level * percussive(t, 0.002f, decay) * sine(carrier.tick(hz) + mod);
     });
 }
