@@ -10,10 +10,10 @@ inline constexpr float kSearchExtents[3] = {2.0f, 4.0f, 2.0f};
 /// A destination further than this from the one last planned for gets a new path; closer
 /// moves slide the end of the current path along the mesh.
 inline constexpr float kReplanDistance = 0.5f;
-/// How far, in agent radii, an agent looks for neighbours to keep clear of. It steers by the
-/// six nearest only; in a dense crowd those are all close, and a wider search costs the crowd
-/// more than all its steering.
-inline constexpr float kNeighbourRangeRadii = 8;
+/// How far, in agent radii, an agent looks for neighbours to keep clear of (it steers by the
+/// six nearest). The proximity grid behind this search is the crowd's largest single cost in
+/// dense crowds; a shorter range is cheaper but changes how the waves move.
+inline constexpr float kNeighbourRangeRadii = 12;
 
 /// New paths for destinations that moved are spread over steps: at most this share of the
 /// agents (and at least kMinReplansPerStep) plan anew in one step; the rest slide the end of
