@@ -320,7 +320,8 @@ def boss_bar(name, phrase, y, color, components=()):
 write_scene("plant_boss", [
     O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#0f2a16")]),
     O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, -4, 0])]),
-    O("Level", [C("FPSManager")]),
+    # No FPSManager here: the roots and the woken Ent are enemies, and a hero away for its
+    # respawn must not find the boss cleared when it comes back.
     T("arena/ForestFloor", "Floor"),
     T("arena/Walls", "Walls"),
     O("Obstacles", children=[
