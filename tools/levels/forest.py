@@ -42,8 +42,8 @@ def enemy(name, anim, sprite, hp, speed, box):
           SoundDead=name),
         C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
 
-enemy("Wolf", "wolf", "enemies_forest/wolf_walk_0", 3, 1.9, [0.8, 0.5])
-enemy("Spider", "spider", "enemies_forest/spider_walk_0", 3, 1.3, [0.75, 0.5])
+enemy("Wolf", "wolf", "enemies_forest/wolf_walk_0", 3, 1.6, [0.8, 0.5])
+enemy("Spider", "spider", "enemies_forest/spider_walk_0", 3, 1.2, [0.75, 0.5])
 enemy("Shroom", "shroom", "enemies_forest/shroom_walk_0", 4, 0.9, [0.6, 0.65])
 
 rng = random.Random(12)
@@ -134,37 +134,37 @@ def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3
     ])
 
 # A clearing with a few trees; bushes at the edges of the hero's first steps.
-arena("forest1", 55, (6, 9), [("Wolf", 2), ("Spider", 3)], [
+arena("forest1", 55, (5, 7), [("Wolf", 2), ("Spider", 3)], [
     tree("Tree1", -5.6, 2.2), tree("Tree2", 6.0, -2.6), tree("Tree3", -7.8, -2.8),
     stump("Stump1", 4.4, 2.4), rock("Rock1", -3.6, -3.2), tree("Tree4", 7.6, 1.4),
-    bush("Bush1", -2.2, 1.2), bush("Bush2", 2.6, -1.4)], spawn_wait=0.5, wave_wait=3.5)
+    bush("Bush1", -2.2, 1.2), bush("Bush2", 2.6, -1.4)], spawn_wait=0.55, wave_wait=4.0)
 
-arena("forest2", 60, (7, 10), [("Wolf", 3), ("Spider", 2), ("Shroom", 1.5)], [
+arena("forest2", 60, (6, 9), [("Wolf", 3), ("Spider", 2), ("Shroom", 1.5)], [
     tree("Tree1", -3.4, 2.6), tree("Tree2", 3.6, -2.9), tree("Tree3", -6.6, -3.4),
     tree("Tree4", 6.8, 2.9), stump("Stump1", -5.8, 0.6), stump("Stump2", 5.6, -0.8),
     rock("Rock1", -2.6, -2.0), rock("Rock2", 2.4, 1.8),
     bush("Bush1", 0, 2.2), bush("Bush2", -4.4, -1.2), bush("Bush3", 4.6, 0.6)],
-    spawn_wait=0.45, wave_wait=3.3)
+    spawn_wait=0.5, wave_wait=3.8)
 
 # Two rows of trees split the clearing into three lanes, open at the top and the bottom.
 def tree_row(prefix, x, y0, y1):
     n = int(round((y1 - y0) / 1.1)) + 1
     return [tree(f"{prefix}{i}", x, y0 + i * 1.1) for i in range(n)]
 
-arena("forest3", 65, (8, 11), [("Wolf", 3), ("Spider", 3), ("Shroom", 2)], [
+arena("forest3", 65, (7, 9), [("Wolf", 3), ("Spider", 3), ("Shroom", 2)], [
     *tree_row("WestRow", -3.6, -3.2, 1.2), *tree_row("EastRow", 3.6, -1.8, 2.6),
     stump("Stump1", -7.0, 2.8), stump("Stump2", 7.2, -3.4), rock("Rock1", -7.4, -2.6),
     rock("Rock2", 7.0, 1.2), bush("Bush1", 0, 0.8), bush("Bush2", -6.2, 0),
-    bush("Bush3", 6.2, -1.2), bush("Bush4", 0, -3.0)], spawn_wait=0.4, wave_wait=3.1)
+    bush("Bush3", 6.2, -1.2), bush("Bush4", 0, -3.0)], spawn_wait=0.45, wave_wait=3.6)
 
 # A grove of trees around the middle with gaps to the corners; the merchant comes after.
 grove = [(-2.4, 2.2), (2.4, 2.2), (-3.2, 0.6), (3.2, 0.6), (-3.2, -1.6), (3.2, -1.6),
          (-1.6, -2.9), (1.6, -2.9)]
-arena("forest4", 70, (9, 12), [("Wolf", 3), ("Spider", 3), ("Shroom", 3)], [
+arena("forest4", 70, (7, 10), [("Wolf", 3), ("Spider", 3), ("Shroom", 3)], [
     *[tree(f"Tree{i + 1}", x, y) for i, (x, y) in enumerate(grove)],
     stump("Stump1", -6.4, 2.5), stump("Stump2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
     rock("Rock2", 6.6, 2.6), bush("Bush1", -1.2, 0.8), bush("Bush2", 1.4, -1.0),
-    bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.35, wave_wait=3,
+    bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.4, wave_wait=3.4,
     merchant="Merchant",
     # Comes in from the right once the level is cleared and walks to the middle.
     extra=[T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))])
@@ -216,7 +216,7 @@ def shot(name, sprite, color, life, mass=1.5):
         C("BossStage"),
         C("PieceLifetime", lifeTime=life, vanishOnHit=True)], layer="EnemyBullet"))
 
-shot("Seed", "forest_boss/seed_0", "#ffffff", 5)
+shot("Seed", "forest_boss/seed_0", "#ffffff", 5, mass=2)
 shot("Leaf", "forest_boss/leaf_0", "#ffffff", 5, mass=1.25)
 
 # A guard of the Ent's rings: it stops arrows and hurts the hero while the defence lasts.
@@ -283,8 +283,9 @@ write_template("plant/EntReward", O("EntReward", children=[
 # ---------------------------------------------------------------- scene 16: the third boss
 # Four roots around the plant boss; each carries its own summon point and bullet group, so a
 # fallen root takes them with it. The Ent sleeps in the north-west until the last root falls.
-ROOTS = [("RootWest", -3.4, 1.0), ("RootEast", 3.4, 1.0), ("RootSouthWest", -1.9, -0.9),
-         ("RootSouthEast", 1.9, -0.9)]
+# The hero respawns at the origin: the roots keep clear of it.
+ROOTS = [("RootWest", -3.6, 2.0), ("RootEast", 3.6, 2.0), ("RootSouthWest", -2.2, 0.9),
+         ("RootSouthEast", 2.2, 0.9)]
 
 def boss_root(name, x, y):
     return O(name, [
@@ -345,7 +346,7 @@ write_scene("plant_boss", [
           CenterPointsSpawn=["Roots/" + n + "/Pivot" for n, _, _ in ROOTS],
           summonEnt="plant/Sprout", bullet="plant/Seed",
           Vines=["Vines/" + v[0] for v in VINES], BigEnt=ENT)],
-      transform=at(0, 1.5, scale=1.2)),
+      transform=at(0, 2.3, scale=1.2)),
     O(ENT, [
         C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
         C("BoxCollider2D", enabled=False, size=[2.0, 2.4], offset=[0, 1.2]),
