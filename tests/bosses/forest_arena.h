@@ -44,7 +44,7 @@ struct ForestArena {
         e.addModule(std::make_unique<NavigationWorld>(e));
         e.addModule(std::make_unique<AnimationModule>());
         e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
-        ProgressKeys::ResetProgress(e.prefs());
+        progress_keys::ResetProgress(e.prefs());
         std::string error;
         EXPECT_TRUE(app::installScenes(e, error)) << error;
         Random::seed(seed);
