@@ -206,4 +206,16 @@ TEST(Shop, TooFewCoinsBuyNothingAndDimTheSlotExactlyEnoughLeavesNone) {
     EXPECT_FLOAT_EQ(s.hero()->getComponent<PlayerMovement>()->BASE_MOVEMENT, 1.5f);
 }
 
+TEST(Shop, KeysPickASlotAndBuyIt) {
+    Sand4Shop s;
+    s.walkIn();
+    s.unit->currentCoin = 30;
+    for (const char* key : {"Right", "Right", "Return"}) {
+        s.t.key(key);
+        s.t.step();
+    }
+    EXPECT_TRUE(s.t.log().contains("Куплен лук 1 уровня")) << "the second slot is the bow";
+    EXPECT_EQ(s.unit->currentCoin, 20);
+}
+
 }  // namespace

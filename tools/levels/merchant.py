@@ -16,7 +16,7 @@ def write(name, obj):
         f.write(template(obj))
 
 write("effects/BuySound", O("BuySound", [
-    C("AudioSource", clip="buy", volume=0.8, playOnCreate=True),
+    C("AudioSource", clip="buy", volume=1.0, playOnCreate=True, priority=16),
     C("ParticleBurst", sortingLayer="Effects", count=18, speed=2.2, lifetime=0.6, color="#ffd24a",
       size=0.14)]))
 
@@ -54,7 +54,9 @@ panel = O("ShopPanel", [
       textAttackDamage=P + "/BuyDamage/Name",
       ImageSpeed=P + "/BuySpeed/Picture", ImageAttack=P + "/BuyAttack/Picture",
       ImageDamage=P + "/BuyDamage/Picture"),
-    C("ShopAffordShade", shop=P)], [
+    C("ShopAffordShade", shop=P),
+    # Arrows or the d-pad pick a slot, Enter or X buys it.
+    C("FocusGroup")], [
     text("Title", "Shop", 30, GOLD, r=rect([0, 0], [0, 0], [0, 10], [0, 40], [1, 0])),
     *[slot(n, i, m, ph, line) for i, (n, m, ph, line, _) in enumerate(slots)],
 ], active=False)

@@ -117,7 +117,8 @@ def item_button(i, sprite, phrase, duration):
 first = items[0]
 write("how_to_play", [
     camera("#101a2e"),
-    O(G, [C("UIRoot"), C("PlayerMenu")], [
+    # Arrows or the d-pad walk the item buttons and Back, Enter or X presses one.
+    O(G, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup")], [
         text("Title", "HowToPlay", 52, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 24], [800, 64])),
         *[text(p, p, 26, CREAM, "Left", rect([0, 0], [0, 0], [70, 100 + i * 42], [1140, 38]))
           for i, p in enumerate(rules)],

@@ -25,8 +25,9 @@ enum InputSource : unsigned {
     kSourceScript = 1u << 3,
 };
 
-/// What keys, gamepad buttons and scripts press besides pointers.
-enum class InputAction { Attack, Pause };
+/// What keys, gamepad buttons and scripts press besides pointers. The focus actions and
+/// Submit move and press the highlight of a focus group (focus_group.h); they are only tapped.
+enum class InputAction { Attack, Pause, FocusLeft, FocusRight, FocusUp, FocusDown, Submit };
 
 /// The two sticks keys, gamepads and scripts steer.
 enum class InputStick { Move, Aim };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -28,6 +29,44 @@ Vec2 padStick(Vec2 v) {
 
 bool isAttackPadButton(Uint8 b) {
     return b == SDL_CONTROLLER_BUTTON_A || b == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+}
+
+// The arrows (which also aim) and Tab move a focus; Enter presses it.
+std::optional<InputAction> focusKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT:
+            return InputAction::FocusLeft;
+        case SDLK_RIGHT:
+        case SDLK_TAB:
+            return InputAction::FocusRight;
+        case SDLK_UP:
+            return InputAction::FocusUp;
+        case SDLK_DOWN:
+            return InputAction::FocusDown;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return InputAction::Submit;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The d-pad moves a focus; X presses it (A is the attack).
+std::optional<InputAction> focusPadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return InputAction::FocusLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return InputAction::FocusRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return InputAction::FocusUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return InputAction::FocusDown;
+        case SDL_CONTROLLER_BUTTON_X:
+            return InputAction::Submit;
+        default:
+            return std::nullopt;
+    }
 }
 }  // namespace
 
@@ -201,6 +240,8 @@ void InputModule::keyDown(SDL_Keycode key) {
         keyAttack_ = holdAction(kSourceKey);
     } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         if (listener_) listener_->actionTap(InputAction::Pause, kSourceKey);
+    } else if (auto action = focusKey(key); action && listener_) {
+        listener_->actionTap(*action, kSourceKey);
     }
 }
 
@@ -291,6 +332,8 @@ void InputModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {
             releaseAction(padAttack_, kSourceGamepad, true);
     } else if (e.button == SDL_CONTROLLER_BUTTON_START && down) {
         if (listener_) listener_->actionTap(InputAction::Pause, kSourceGamepad);
+    } else if (auto action = focusPadButton(e.button); action && down && listener_) {
+        listener_->actionTap(*action, kSourceGamepad);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/input/input_module.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -201,6 +202,7 @@ Button* UIModule::shortcutButton(ButtonShortcut shortcut) {
 }
 
 bool UIModule::actionDown(InputAction action, InputSource source) {
+    if (action != InputAction::Attack && action != InputAction::Pause) return false;
     if (auto it = heldActions_.find(source); it != heldActions_.end() && it->second) return true;
     Button* b = shortcutButton(shortcutOf(action));
     if (!b) return false;
@@ -218,7 +220,31 @@ void UIModule::actionUp(InputAction, InputSource source, bool completed) {
 }
 
 void UIModule::actionTap(InputAction action, InputSource source) {
-    if (Button* b = shortcutButton(shortcutOf(action))) b->click(source);
+    if (action == InputAction::Attack || action == InputAction::Pause) {
+        if (Button* b = shortcutButton(shortcutOf(action))) b->click(source);
+        return;
+    }
+    FocusGroup* group = topFocusGroup();
+    if (!group) return;
+    switch (action) {
+        case InputAction::FocusLeft:
+            return group->move({-1, 0});
+        case InputAction::FocusRight:
+            return group->move({1, 0});
+        case InputAction::FocusUp:
+            return group->move({0, -1});
+        case InputAction::FocusDown:
+            return group->move({0, 1});
+        default:
+            return group->submit(source);
+    }
+}
+
+FocusGroup* UIModule::topFocusGroup() {
+    const auto& list = nodes();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (auto* g = it->object->getComponent<FocusGroup>(); g && g->enabled()) return g;
+    return nullptr;
 }
 
 template <class T>

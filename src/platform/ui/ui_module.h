@@ -28,6 +28,7 @@ class Engine;
 class Component;
 class UIRoot;
 class Button;
+class FocusGroup;
 class Joystick;
 class InputModule;
 enum class ButtonShortcut;
@@ -83,6 +84,8 @@ class UIModule : public Module, private InputListener {
     Component* pick(Vec2 point);
     void dropHiddenOwners();
     Button* shortcutButton(ButtonShortcut shortcut);
+    /// The enabled focus group of the topmost active element that has one.
+    FocusGroup* topFocusGroup();
     template <class T>
     T* findNamed(std::string_view name);
     void refreshLocalizedLabels();

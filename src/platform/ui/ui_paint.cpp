@@ -4,6 +4,7 @@
 
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -110,6 +111,21 @@ void paintJoystick(Canvas& c, const Joystick& j, const Rect& r, float alpha) {
     paintDisc(c, j.handleSprite, j.handleCenter(r), radius * j.handleSize,
               faded(j.handleColor, alpha));
 }
+
+// The focused button of each group, outlined over everything: a few pixels outside its art.
+void paintFocus(Canvas& c, const std::vector<UiNode>& nodes) {
+    for (const UiNode& group : nodes) {
+        const auto* g = group.object->getComponent<FocusGroup>();
+        if (!g || !g->enabled() || !g->focused()) continue;
+        for (const UiNode& n : nodes) {
+            if (n.object != &g->focused()->object()) continue;
+            const float grow = g->outline + 2;
+            c.drawRectOutline(
+                {n.rect.x - grow, n.rect.y - grow, n.rect.w + 2 * grow, n.rect.h + 2 * grow},
+                faded(g->highlight, n.alpha), g->outline);
+        }
+    }
+}
 }  // namespace
 
 void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Sprite& white) {
@@ -128,6 +144,7 @@ void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Spri
                 paintJoystick(canvas, *stick, n.rect, n.alpha);
         }
     }
+    paintFocus(canvas, nodes);
 }
 
 }  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// Keyboard and gamepad focus among the buttons of a panel. While its object is active, the
+// focus keys (arrows, gamepad d-pad) move a highlight to the nearest button in that direction
+// (wrapping round at the edges) and the submit key (Enter, gamepad X) clicks the highlighted
+// button. The first focus key only shows the highlight, on the first button in the tree.
+// Only the topmost active group on screen hears the keys. Touch and the mouse never show the
+// highlight; hiding the panel forgets it.
+//
+// Buttons count when they are active, enabled and interactable, anywhere under the group.
+#include "platform/core/behaviour.h"
+#include "platform/input/input_listener.h"
+
+namespace platform {
+
+class Button;
+class Object;
+
+class FocusGroup : public Behaviour<FocusGroup> {
+  public:
+    bool wrap = true;                    ///< past the last button in a direction: the far side
+    Color highlight{1, 0.85f, 0.3f, 1};  ///< the outline of the focused button
+    float outline = 4;                   ///< outline thickness, logical pixels [> 0]
+
+    /// Moves the focus one step towards `direction` (logical pixels, y down).
+    void move(Vec2 direction);
+    /// Clicks the focused button, as `source`; nothing without a focus.
+    void submit(InputSource source);
+    /// The highlighted button, or null.
+    Button* focused() const { return focused_.get(); }
+    /// Highlights `button` (one of the group's).
+    void focus(Button& button);
+
+    void onDisable() override { focused_.reset(); }
+
+    static void declare(Declaration<FocusGroup>& d) {
+        d.field("wrap", &FocusGroup::wrap)
+            .field("highlight", &FocusGroup::highlight)
+            .field("outline", &FocusGroup::outline, "logical pixels");
+    }
+
+  private:
+    Ref<Button> focused_;
+};
+
+}  // namespace platform
