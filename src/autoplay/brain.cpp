@@ -140,6 +140,10 @@ Vec2 Brain::steer(const Sight& sight, Vec2 hero, double now) {
 
 Vec2 Brain::unstick(Vec2 wanted, Vec2 hero, double now) {
     if (now < detourUntil_) return detour_;
+    if (lastCheck_ < 0) {  // the first look: nothing to compare with yet
+        lastHero_ = hero;
+        lastCheck_ = now;
+    }
     if (now - lastCheck_ >= 0.5) {
         const bool stuck = length(hero - lastHero_) < 0.15f && length(wanted) > 0.5f;
         lastHero_ = hero;

@@ -36,7 +36,7 @@ class Brain {
     int shopScene_ = -1;
     // Getting unstuck: where the hero was a moment ago, and a detour while it lasts.
     platform::Vec2 lastHero_;
-    double lastCheck_ = 0;
+    double lastCheck_ = -1;
     platform::Vec2 detour_;
     double detourUntil_ = 0;
     double wanderUntil_ = 0;
