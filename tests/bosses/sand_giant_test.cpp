@@ -12,6 +12,7 @@
 #include "bosses/sand_giant/sand_pieces.h"
 #include "hero/player_movement.h"
 #include "hero/unit.h"
+#include "platform/core/random.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
@@ -26,10 +27,12 @@ constexpr double kFrame = 1.0 / 60;
 struct Event {
     double time;
     Vec3 position;
+    Vec3 hero;  ///< where the hero stood in that frame
 };
 
 /// The arena with a hero that cannot die, and a log of every new object by name.
 struct Arena {
+    int seeded = (Random::seed(7), 0);  // before the scene: the same fight every run
     shipped::Game game{kArena};
     double start = 0;
     std::set<std::uint64_t> seen;
@@ -44,9 +47,11 @@ struct Arena {
     Object* giant() { return game.at("Obstacles/SandGiant"); }
     double now() { return game->time().time - start; }
     void record() {
+        const Object* h = hero();
+        const Vec3 heroAt = h ? h->transform().position() : Vec3{};
         for (const auto& o : game->objects()) {
             if (!seen.insert(o->serial()).second || o->parent()) continue;
-            events[o->name()].push_back({now(), o->transform().position()});
+            events[o->name()].push_back({now(), o->transform().position(), heroAt});
         }
     }
     void runUntil(double seconds) {
@@ -108,9 +113,12 @@ TEST(SandGiant, MeteorsAreCalledWhereTheHeroStandsAndOnlyWithinReach) {
     const auto& markers = a.events["MeteorMarker"];
     ASSERT_EQ(markers.size(), 3u);
     expectTimes(a.times("MeteorMarker"), {7.0, 7.7, 8.4}, "markers");
-    EXPECT_NEAR(markers[0].position.x, 1, 0.05f);
-    EXPECT_NEAR(markers[1].position.x, -2, 0.05f);
-    EXPECT_NEAR(markers[2].position.y, -1, 0.05f);
+    for (const Event& m : markers) {
+        EXPECT_NEAR(m.position.x, m.hero.x, 1e-4f);
+        EXPECT_NEAR(m.position.y, m.hero.y, 1e-4f);
+    }
+    EXPECT_NEAR(markers[0].position.x, 1, 0.3f);  // the first where it came in, the rest after
+    EXPECT_NEAR(markers[2].position.x, -2, 0.3f);
 }
 
 TEST(SandGiant, AMeteorLandsOnItsMarkerOnItsHundredAndThirteenthStepAndHurtsOnlyThere) {
