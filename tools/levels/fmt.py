@@ -23,6 +23,9 @@ def _obj(o, ind):
     return "\n".join(lines)
 
 def scene(objects):
+    # Every scene also gets what any scene needs when it is the first one started (kit.py).
+    from kit import every_scene
+    objects = list(objects) + every_scene()
     return '{"objects": [\n' + ",\n".join(_obj(o, 1) for o in objects) + "\n]}\n"
 
 def template(obj):

@@ -66,3 +66,8 @@ WORLD_SOUND = dict(spatial=True, minDistance=8, maxDistance=30)
 
 def enemy_voice():
     return C("AudioSource", volume=1.0, priority=96, **WORLD_SOUND)
+
+# The run's background music: the first scene's copy plays for the whole run (it follows the
+# scenes' ambiences and holds the music volume); copies in later scenes remove themselves.
+def every_scene():
+    return [T("audio/BackgroundMusic", "BackgroundMusic")]

@@ -38,6 +38,14 @@ write("effects/ExplosionBurst", O("ExplosionBurst", [
     C("ParticleBurst", sortingLayer="Effects", count=16, speed=3.5, lifetime=0.5, color="#ff8a30",
       size=0.16)]))
 
+# ---- the background music: one looping source and the ambiences by name ----
+write("audio/BackgroundMusic", O("BackgroundMusic", [
+    C("AudioSource", loop=True, volume=1.0, priority=8),
+    C("AmbientLibrary", ambientGroups=[
+        {"name": "Menu", "clip": "ambience_menu"}, {"name": "Sand", "clip": "ambience_sand"},
+        {"name": "Dange", "clip": "ambience_dungeon"}, {"name": "Forest", "clip": "ambience_forest"}]),
+    C("BackgroundMusic", ambientSource="BackgroundMusic", ambientLibrary="BackgroundMusic")]))
+
 # ---- pickups: a glowing symbol with a trigger; DeSpawnItem takes it away after 7 s ----
 def pickup(name, anim, sprite, component, **fields):
     write("pickups/" + name, O(name, [
