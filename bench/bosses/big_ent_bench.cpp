@@ -1,0 +1,175 @@
+// The busiest second of the Big Ent's defence, from the shipped arena: the Ent awake in its
+// two rings of 30 and 60 leaf guards, four tethered creatures crawling after the hero, two
+// volleys of leaves in flight, the hero shooting. One frame of game logic, physics and
+// navigation, without and with drawing (offscreen), headless as in the tests.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/cli.h"
+#include "app/modules.h"
+#include "app/scenes.h"
+#include "bosses/big_ent_controller.h"
+#include "bosses/look_at.h"
+#include "bosses/plantera_movement.h"
+#include "hero/unit.h"
+#include "platform/audio/audio_module.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/navmesh/navigation_world.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/animation_module.h"
+#include "platform/ui/ui_module.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kArena = 16;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kSecond = 60;  // frames of one timed second
+
+void installWithoutDrawing(Engine& e) {
+    app::addAssetLoaders(e.assets());
+    e.addModule(std::make_unique<UIModule>(e));
+    e.addModule(std::make_unique<PhysicsWorld>())
+        .loadLayers(e.assets().root() / "physics_layers.json");
+    e.addModule(std::make_unique<NavigationWorld>(e));
+    e.addModule(std::make_unique<AnimationModule>());
+    e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
+}
+
+void steer(Engine& e) {
+    const double t = e.time().unscaledTime;
+    ScriptedInput& in = e.scriptedInput();
+    in.active = true;
+    in.attackDown = true;
+    in.move = {static_cast<float>(std::cos(t * 0.9)), -0.3f};
+}
+
+struct Census {
+    int guards = 0, creatures = 0, leaves = 0;
+};
+
+Census count(const Engine& e) {
+    Census c;
+    for (const auto& o : e.objects()) {
+        if (o->removalRequested() || o->isTemplate()) continue;
+        c.guards += o->name() == "LeafGuard";
+        c.creatures += o->name() == "Plantera";
+        c.leaves += o->name() == "Leaf";
+    }
+    return c;
+}
+
+/// The second's start, as the defence and a volley make it: the two rings around the Ent,
+/// its four creatures, and two fans of leaves at the hero.
+void startTheSecond(Engine& e, BigEntController& ent, Object& hero) {
+    for (const auto& o : e.objects())
+        if (!o->isTemplate() &&
+            (o->name() == "LeafGuard" || o->name() == "Plantera" || o->name() == "Leaf"))
+            e.remove(*o);
+    e.frame(kFrame);
+    const Vec3 at = ent.transform().position();
+    for (int ring = 0; ring < 2; ++ring) {
+        const int n = ring == 0 ? BigEntController::kSmallRing : BigEntController::kBigRing;
+        const float r = ring == 0 ? BigEntController::kSmallRadius : -BigEntController::kBigRadius;
+        for (int i = 0; i < n; ++i) {
+            const float a =
+                static_cast<float>(i) * BigEntController::kPi * 2 / static_cast<float>(n);
+            e.instantiate(*ent.LeafProtect.get(), at + Vec3{r * std::cos(a), r * std::sin(a), 0},
+                          Quat{});
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        Object& c = e.instantiate(*ent.plantera.get(), at, Quat{});
+        auto* move = c.getComponent<PlanteraMovement>();
+        move->Player = hero;
+        move->ParentEnt = ent.object();
+        move->Speed = 0.9f + 0.15f * static_cast<float>(i);
+    }
+    for (int volley = 0; volley < 2; ++volley) {
+        ent.LookAt(ent.CenterPoint.get(), &hero);
+        for (const Ref<Object>& point : ent.LeafSpawnPoints)
+            if (point) bosses::FireAlong(e, *ent.LeafPrefab.get(), *point, 5 - volley * 2.0f);
+    }
+}
+
+void BusiestSecond(benchmark::State& state, bool draw) {
+    log::setQuietBelow(LogLevel::Error);
+    Engine e;
+    e.assets().setRoot(QUIVER_ASSETS);
+    std::string error;
+    if (draw) {
+        app::Options o;
+        o.headless = true;
+        o.draw = true;
+        if (!app::installModules(e, o, error) || !app::drawsEveryFrame(e)) {
+            state.SkipWithError(error.empty() ? "frames are not drawn" : error.c_str());
+            return;
+        }
+    } else {
+        installWithoutDrawing(e);
+    }
+    app::installScenes(e, error);
+    Random::seed(5);
+    e.loadScene(kArena);
+    e.frame(kFrame);
+    Object* hero = e.findWithTag("Player");
+    Object* entObject = e.find("BigEnt");
+    auto* ent = entObject ? entObject->getComponent<BigEntController>() : nullptr;
+    Object* roots = e.find("Roots");
+    if (!hero || !ent || !roots || !ent->LeafProtect || !ent->plantera || !ent->LeafPrefab) {
+        state.SkipWithError("the arena has no hero, no roots or no Ent with its pieces");
+        return;
+    }
+    hero->getComponent<Unit>()->currentHP = 1000000;  // the fight must go on all along
+    entObject->getComponent<UnitBoss>()->currentHP = 1000000;
+    for (Object* root : roots->children()) e.remove(*root);  // the plant's stage is over
+    for (int i = 0; i < 3 * kSecond && !entObject->compareTag("Enemy"); ++i) {
+        steer(e);
+        e.frame(kFrame);
+    }
+    if (!entObject->compareTag("Enemy")) {
+        state.SkipWithError("the Ent did not wake");
+        return;
+    }
+    Census least{1000, 1000, 1000};
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kSecond == 0) {
+            state.PauseTiming();
+            startTheSecond(e, *ent, *hero);
+            state.ResumeTiming();
+        }
+        steer(e);
+        e.frame(kFrame);
+        const Census now = count(e);
+        least.guards = std::min(least.guards, now.guards);
+        least.creatures = std::min(least.creatures, now.creatures);
+        least.leaves = std::min(least.leaves, now.leaves);
+    }
+    // Every timed frame must be one of the busy second: the rings whole (arrows may take no
+    // guard), the four creatures up and most leaves still flying.
+    if (least.guards < 90 || least.creatures < 4 || least.leaves < 5)
+        state.SkipWithError("not the busiest second: the rings, creatures or leaves thinned out");
+    state.counters["guards_least"] = least.guards;
+    state.counters["creatures_least"] = least.creatures;
+    state.counters["leaves_least"] = least.leaves;
+    state.counters["objects"] = static_cast<double>(e.objectCount());
+}
+
+void LogicPhysicsNavigation(benchmark::State& s) {
+    BusiestSecond(s, false);
+}
+void WithDrawing(benchmark::State& s) {
+    BusiestSecond(s, true);
+}
+BENCHMARK(LogicPhysicsNavigation)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(WithDrawing)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
