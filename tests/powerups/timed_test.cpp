@@ -221,4 +221,36 @@ TEST(SandAura, SlowsAnEnemyOncePerColliderAndEachLeaveDoublesItBack) {
     EXPECT_FLOAT_EQ(agent.speed, 1);
 }
 
+TEST(ShotGun, TheTotemOfSand3LoosesPairsOfDiagonalArrowsAtItsInterval) {
+    testkit::ShippedLevel s(4);
+    if (auto* timer = s.t->findComponent<TimeManager>()) s.t->remove(*timer);
+    Object* totem = s.t->find("ArrowTotem");
+    ASSERT_NE(totem, nullptr);
+    auto arrowsNearTheTotem = [&] {  // made in the last frame: at most one step away
+        std::vector<Object*> out;
+        for (const auto& o : s.t->objects())
+            if (o->name() == "Arrow" && o->activeInHierarchy() &&
+                distance(o->transform().position(), totem->transform().position()) < 0.08f)
+                out.push_back(o.get());
+        return out;
+    };
+    EXPECT_EQ(arrowsNearTheTotem().size(), 2u) << "the first pair on its first frame";
+    int frames = 0;
+    do {
+        s.t.step();
+        ++frames;
+    } while (arrowsNearTheTotem().size() < 2 && frames < 200);
+    EXPECT_NEAR(frames * 0.02f, 1.5f, 0.05f) << "the next pair after _fireRate";
+    const std::vector<Object*> pair = arrowsNearTheTotem();
+    ASSERT_EQ(pair.size(), 2u);
+    const Vec2 up = pair[0]->getComponent<Rigidbody2D>()->velocity();
+    const Vec2 down = pair[1]->getComponent<Rigidbody2D>()->velocity();
+    EXPECT_NEAR(up.x, 2, 1e-4f);
+    EXPECT_NEAR(up.y, 2, 1e-4f);
+    EXPECT_NEAR(down.x, 2, 1e-4f);
+    EXPECT_NEAR(down.y, -2, 1e-4f);
+    EXPECT_NEAR(pair[0]->transform().rotation().angleZ(), 35, 1e-3f) << "turned 35, flying 45";
+    EXPECT_NEAR(pair[1]->transform().rotation().angleZ(), -35, 1e-3f);
+}
+
 }  // namespace

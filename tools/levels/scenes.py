@@ -174,7 +174,7 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
 def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
-          merchant=False):
+          merchant=False, props=()):
     ui = O("LevelUI", [C("UIRoot")], [
         O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
@@ -196,6 +196,7 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
         T("arena/SandFloor", "Floor"),
         T("arena/Walls", "Walls"),
         O("Obstacles", children=obstacles),
+        *props,
         O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
                            cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
                          C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
@@ -230,7 +231,13 @@ arena("sand2", 40, (3, 5), [("Scorpion", 3), ("Snake", 2)], [
 arena("sand3", 45, (5, 7), [("Scorpion", 2), ("Snake", 2), ("Scarab", 1.5)], [
     ridge("RidgeWest", -3.6, -3.4, 2.0), ridge("RidgeEast", 3.6, -2.0, 3.4),
     cactus("Cactus1", -7.0, 2.8), cactus("Cactus2", 7.2, -3.4), rock("Rock1", -7.4, -2.6),
-    rock("Rock2", 7.0, 1.2)], spawn_wait=0.6, wave_wait=4)
+    rock("Rock2", 7.0, 1.2)], spawn_wait=0.6, wave_wait=4, props=[
+    # An old arrow totem against the west wall: a pair of arrows up-right and down-right every
+    # 1.5 s across the west lane, from the first frame on. It stands in nobody's way.
+    O("ArrowTotem", [C("SpriteRenderer", sprite="props/arrow_totem_0"),
+                     C("PositionRendererSorter", runOnlyOnce=True),
+                     C("ShotGun", arrowPrefab="Arrow", playerAttack=None, _fireRate=1.5)],
+      transform=at(-9.9, 0.3))])
 
 # A broken ring of pillars around the middle; the gaps face the four corners.
 ring = [(-2.4, 2.2), (-1.5, 2.2), (1.5, 2.2), (2.4, 2.2), (-3.2, 1.0), (3.2, 1.0),
