@@ -12,6 +12,7 @@
 #include "bosses/sand_giant/sand_pieces.h"
 #include "hero/player_movement.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/core/random.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"
@@ -155,6 +156,37 @@ TEST(SandGiant, AMeteorLandsOnItsMarkerOnItsHundredAndThirteenthStepAndHurtsOnly
     EXPECT_EQ(unit->currentHP, hp - 1);
     EXPECT_FALSE(meteor);
     EXPECT_EQ(a.game->find("MeteorImpact"), nullptr);
+}
+
+TEST(SandGiant, ItsFallPaysOnceClearsTheTotemsOpensTheExitAndCallsTheMerchantOnAClearField) {
+    Arena a;
+    a.runUntil(2.5);  // the first two mummies are out
+    ASSERT_FALSE(a.events["Mummy"].empty());
+    auto* bar = a.game->findComponent<FillAmountBoss>();
+    ASSERT_NE(bar, nullptr);
+    auto* hp = a.giant()->getComponent<UnitBoss>();
+    hp->TakeDamage(hp->currentHP / 2);
+    a.game.step();
+    EXPECT_NEAR(a.game.at("LevelUI/BossPanel/BarBack/BossBar")->getComponent<UIImage>()->fillAmount,
+                0.5f, 0.02f);
+    const Vec3 fell = a.giant()->transform().position();
+    a.calm();
+    hp->TakeDamage(hp->currentHP);
+    a.runUntil(a.now() + 0.1);
+    ASSERT_EQ(a.events["SandGiantMoney"].size(), 1u);
+    EXPECT_EQ(a.events["SandGiantMoney"][0].position, fell);
+    EXPECT_EQ(a.game.at("Obstacles/TotemWest"), nullptr);
+    EXPECT_EQ(a.game.at("Obstacles/TotemEast"), nullptr);
+    EXPECT_TRUE(a.game.at("Exit")->activeSelf());
+    EXPECT_TRUE(a.game.at("LevelUI/ExitText")->activeSelf());
+    Object* merchant = a.game.at("Merchant");
+    ASSERT_NE(a.game->findWithTag("Enemy"), nullptr);
+    EXPECT_FALSE(merchant->activeSelf());
+    for (Object* e : a.game->findAllWithTag("Enemy")) a.game->remove(*e);
+    a.runUntil(a.now() + 0.1);
+    EXPECT_TRUE(merchant->activeSelf());
+    EXPECT_EQ(a.game->findComponent<FillAmountBoss>(), nullptr);
+    EXPECT_EQ(a.events["SandGiantMoney"].size(), 1u);
 }
 
 TEST(FirePattern, TurnsFifteenDegreesAShotAFullTurnEveryTwentyFourShots) {
