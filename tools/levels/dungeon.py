@@ -34,7 +34,11 @@ write_template("hazards/DungeonTrap", trap("DungeonTrap", "DungeonTrap", "spike_
 write_template("hazards/SpikeTrap", trap("SpikeTrap", "TrapDamage", "spike_trap_named"))
 
 # ---- dungeon enemies: 2-3 hit points, their own looks and speeds ----
-def enemy(name, anim, hp, speed, box, radius=0.3, trap=None, drops=None):
+# What they may leave: coins first, healing rarer, the nuke and the timed pickups rare.
+DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5),
+         ("Speed", 0.6), ("AttackSpeed", 0.6), ("Sand", 0.5), ("ShotGun", 0.5), ("Wheel", 0.4)]
+
+def enemy(name, anim, hp, speed, box, radius=0.3, trap=None, drops=DROPS):
     write_template("enemies/" + name, O(name, [
         C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
         C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
@@ -44,22 +48,21 @@ def enemy(name, anim, hp, speed, box, radius=0.3, trap=None, drops=None):
         C("SpriteRenderer", sprite=f"enemies_dungeon/{anim}_walk_0"),
         C("Animator", controller=anim),
         enemy_voice(),
-        # The drop table is the level's (scenes point dropRandomizer at their "Drops"), unless
-        # the enemy brings its own.
-        C("MobManager", anyTrap=trap, dropRandomizer=name + "/Drops" if drops else None,
-          clipDead="enemy_death", SoundDead=name),
+        # Each enemy brings its own drop table.
+        C("MobManager", anyTrap=trap, dropRandomizer=name + "/Drops", clipDead="enemy_death",
+          SoundDead=name),
         C("PositionRendererSorter")],
         [O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in drops])])]
-        if drops else [], tag="Enemy", layer="Enemy"))
+            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in drops])])],
+        tag="Enemy", layer="Enemy"))
 
 # Skeletons are steady and leave spike traps where they fall; bats are quick and frail;
 # slimes are slow and tough.
 enemy("Skeleton", "skeleton", 3, 1.1, [0.6, 0.7], trap="hazards/DungeonTrap")
 enemy("Bat", "bat", 2, 1.9, [0.6, 0.45], radius=0.25)
 enemy("Slime", "slime", 3, 0.8, [0.75, 0.5], radius=0.35)
-# The Minotaur's boars: quick, one arrow each, twelve at a time; no traps. A boss's summons
-# bring their own drops (no nuke: it would take the boss).
+# The Minotaur's boars: quick, one arrow each, twelve at a time; no traps, and no nuke among
+# their drops (it would take the boss).
 enemy("Boar", "boar", 1, 1.5, [0.75, 0.55], radius=0.3,
       drops=[("Coin1", 10), ("Coin2", 3), ("Heal", 1)])
 
@@ -115,8 +118,6 @@ def named_spikes(name, x, y):
 SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
-DROPS = [("Coin1", 10), ("Coin2", 4), ("Coin4", 1.5), ("Heal", 1.5), ("Nuke", 0.5)]
-
 def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
     return O("LevelUI", [C("UIRoot")], [
         O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
@@ -135,7 +136,6 @@ def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
 
 def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start_wait=3,
           merchant=False):
-    kinds = [k for k, _ in mix]
     write_scene(file, [
         camera(),
         O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
@@ -151,14 +151,7 @@ def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start
             {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
           [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
         O("Waves", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "Prototypes/" + k, "weighting": w} for k, w in mix])]),
-        O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "Prototypes/" + k, "weighting": w} for k, w in DROPS])]),
-        # What the waves and drops copy. Kept inactive: only their copies play.
-        O("Prototypes", active=False, children=[
-            *[T("enemies/" + k, overrides=[{"type": "MobManager", "fields": {"dropRandomizer": "Drops"}}])
-              for k in kinds],
-            *[T("pickups/" + k) for k, _ in DROPS]]),
+            {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])]),
         O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
                    C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
                      color="#c58cff", size=0.12),

@@ -73,7 +73,7 @@ TEST(DungeonLevels, AShippedTrapTakesOneLifeAndShowsIt) {
 
 TEST(DungeonLevels, SkeletonsMayLeaveAWarningTrapWhereTheyFall) {
     ShippedLevel l(7);
-    // The wave mix names the level's prototypes (kept inactive in the scene).
+    // The wave mix picks the enemy templates.
     const auto& mix = l.e.findComponent<TimeManager>()->prefabRandomizer->objectInfos;
     Object* skeleton = mix.front().obj.get();
     ASSERT_EQ(skeleton->name(), "Skeleton");
