@@ -7,6 +7,7 @@
 #include "app/dungeon/shipped_level.h"
 #include "enemies/mob_manager.h"
 #include "hazards/dungeon_trap.h"
+#include "hazards/fire_elem_move.h"
 #include "hazards/trap_damage.h"
 #include "hero/unit.h"
 #include "hero/unit_enemy.h"
@@ -55,6 +56,18 @@ TEST(DungeonLevels, EachStartsOnItsOwnWithItsTimerWavesAndHarmlessTraps) {
                 EXPECT_FALSE(zone->enabled()) << trap->name();
             }
         }
+    }
+}
+
+TEST(DungeonLevels, InJoystickModeDungeonOneBringsASecondFireElemental) {
+    for (bool joystick : {false, true}) {
+        ShippedLevel l(7, 1, joystick);
+        l.seconds(0.5);
+        int allies = 0;
+        for (const auto& o : l.e.objects())
+            if (!o->isTemplate() && o->activeInHierarchy() && o->getComponent<FireElemMove>())
+                ++allies;
+        EXPECT_EQ(allies, joystick ? 2 : 0) << (joystick ? "joystick mode" : "button mode");
     }
 }
 

@@ -17,8 +17,10 @@ namespace dungeon_test {
 struct ShippedLevel {
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit ShippedLevel(int scene, unsigned seed = 1) {
+    /// `joystick`: the stored aiming mode is joystick mode ("Control" = "true").
+    explicit ShippedLevel(int scene, unsigned seed = 1, bool joystick = false) {
         e.assets().setRoot(QUIVER_ASSETS);
+        if (joystick) e.prefs().setString("Control", "true");
         app::Options o;
         o.headless = true;
         std::string error;
