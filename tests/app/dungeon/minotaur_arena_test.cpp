@@ -60,6 +60,16 @@ TEST(MinotaurArena, AShippedWaveCutsTheHeroOnceAndIsGone) {
     EXPECT_TRUE(!waveRef || waveRef->removalRequested());
 }
 
+TEST(MinotaurArena, TheBossBodyHurtsByItsName) {
+    ShippedLevel l(kMinotaurArena);
+    Object* boss = l.e.find("MinotaurBoss");
+    ASSERT_EQ(boss->name(), "MinotaurBoss");
+    EXPECT_EQ(boss->getComponent<BossStage>(), nullptr) << "the name alone must do it";
+    l.hero()->transform().setPosition(boss->transform().position() + Vec3{0, 0.3f, 0});
+    l.seconds(0.1);
+    EXPECT_EQ(l.hero()->getComponent<Unit>()->currentHP, 2);
+}
+
 TEST(MinotaurArena, ABoarsTouchSendsTheHeroAwayButLeavesTheBoss) {
     ShippedLevel l(kMinotaurArena);
     auto* ctl = l.e.find("MinotaurBoss")->getComponent<MinotaurController>();
