@@ -134,6 +134,7 @@ constexpr std::array kOptions = {
     OptionSpec{"--dump-every", true, applyDumpEvery},
     OptionSpec{"--record", true, applyPath<&Options::record>},
     OptionSpec{"--autoplay", false, applyFlag<&Options::autoplay>},
+    OptionSpec{"--components", false, applyFlag<&Options::components>},
     OptionSpec{"--help", false, applyFlag<&Options::help>},
     OptionSpec{"-h", false, applyFlag<&Options::help>},
 };
@@ -203,6 +204,7 @@ std::string usageText() {
            "  --dump-every S       with --dump-state: one line of JSON per S game seconds\n"
            "  --record FILE        write the player's input as an input script\n"
            "  --autoplay           let the bot play (deterministic with --seed)\n"
+           "  --components         list every component a scene may use, with its fields\n"
            "  -h, --help           show this help and quit\n"
            "Options taking a value also accept --option=value.\n";
 }

@@ -25,6 +25,7 @@ struct Options {
     std::optional<double> dumpEvery;    ///< --dump-every S: one JSON line per S game seconds
     std::string record;                 ///< --record FILE: write the player's input as a script
     bool autoplay = false;              ///< --autoplay: the bot plays
+    bool components = false;            ///< --components: print the component reference
     bool help = false;                  ///< --help / -h
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/component_reference.h"
 #include "app/program.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
+    }
+    if (parsed.options.components) {
+        std::fputs(app::componentReference().c_str(), stdout);
+        return 0;
     }
     return app::run(parsed.options);
 }

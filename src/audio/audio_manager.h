@@ -52,10 +52,18 @@ class AudioManager : public platform::Behaviour<AudioManager> {
     void onCreate() override;
 
     static void declare(platform::Declaration<AudioManager>& d) {
-        d.field("masterVolume", &AudioManager::masterVolume, "0 silent .. 1 full")
-            .field("musicVolume", &AudioManager::musicVolume, "0 .. 1")
-            .field("ambientVolume", &AudioManager::ambientVolume, "0 .. 1")
-            .field("fxVolume", &AudioManager::fxVolume, "0 .. 1")
+        d.field("masterVolume", &AudioManager::masterVolume)
+            .unit("0-1 volume")
+            .range(0, 1)
+            .field("musicVolume", &AudioManager::musicVolume)
+            .unit("0-1 volume")
+            .range(0, 1)
+            .field("ambientVolume", &AudioManager::ambientVolume)
+            .unit("0-1 volume")
+            .range(0, 1)
+            .field("fxVolume", &AudioManager::fxVolume)
+            .unit("0-1 volume")
+            .range(0, 1)
             .field("MusicIsLooping", &AudioManager::MusicIsLooping)
             .field("AmbientIsLooping", &AudioManager::AmbientIsLooping)
             .field("CoroutineRun", &AudioManager::CoroutineRun)

@@ -23,6 +23,7 @@ std::string shortest(float v) {
 void ObjectInfo::declare(Declaration<ObjectInfo>& d) {
     d.field("obj", &ObjectInfo::obj)
         .field("weighting", &ObjectInfo::weighting)
+        .atLeast(0)
         .field("rangeStart", &ObjectInfo::rangeStart)
         .field("rangeEnd", &ObjectInfo::rangeEnd);
 }

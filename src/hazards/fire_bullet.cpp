@@ -14,6 +14,8 @@ using namespace platform;
 
 void FireBullet::declare(Declaration<FireBullet>& d) {
     d.field("damage", &FireBullet::damage, "hit points taken from the enemy it meets")
+        .unit("hit points")
+        .atLeast(0)
         .field("lifeTime", &FireBullet::lifeTime, "seconds before it burns out");
 }
 

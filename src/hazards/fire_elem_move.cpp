@@ -15,6 +15,8 @@ void FireElemMove::declare(Declaration<FireElemMove>& d) {
         .field("anim", &FireElemMove::anim, "the elemental's animator")
         .field("fireBullet", &FireElemMove::fireBullet, "fire projectile template")
         .field("fireRate", &FireElemMove::fireRate, "least seconds between two shots")
+        .unit("s")
+        .atLeast(0)
         .method("PlayingAnimSleep", &FireElemMove::PlayingAnimSleep);
 }
 

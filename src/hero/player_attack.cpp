@@ -28,6 +28,8 @@ void PlayerAttack::declare(Declaration<PlayerAttack>& d) {
         .field("buttonAttack", &PlayerAttack::buttonAttack)
         .field("playerUnit", &PlayerAttack::playerUnit)
         .field("fireRate", &PlayerAttack::fireRate, "seconds between shots")
+        .unit("s")
+        .atLeast(0)
         .field("animator", &PlayerAttack::animator)
         .field("audioShoot", &PlayerAttack::audioShoot)
         .field("ShootSound", &PlayerAttack::ShootSound)

@@ -7,6 +7,8 @@ using namespace platform;
 
 void PlayerMovement::declare(Declaration<PlayerMovement>& d) {
     d.field("BASE_MOVEMENT", &PlayerMovement::BASE_MOVEMENT, "world units per second")
+        .unit("world units/s")
+        .atLeast(0)
         .field("joystickMove", &PlayerMovement::joystickMove)
         .field("rb", &PlayerMovement::rb)
         .field("animator", &PlayerMovement::animator);

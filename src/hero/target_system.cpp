@@ -9,7 +9,9 @@ using namespace platform;
 void TargetSystem::declare(Declaration<TargetSystem>& d) {
     d.field("crossHair", &TargetSystem::crossHair, "where the arrows appear")
         .field("bulletPrefab", &TargetSystem::bulletPrefab, "arrow template")
-        .field("fireRate", &TargetSystem::fireRate, "seconds between shots");
+        .field("fireRate", &TargetSystem::fireRate, "seconds between shots")
+        .unit("s")
+        .atLeast(0);
 }
 
 void TargetSystem::onFrame() {

@@ -9,7 +9,9 @@ using namespace platform;
 void Unit::declare(Declaration<Unit>& d) {
     d.field("currentHP", &Unit::currentHP)
         .field("currentCoin", &Unit::currentCoin)
-        .field("damage", &Unit::damage, "of one arrow");
+        .field("damage", &Unit::damage, "of one arrow")
+        .unit("hit points")
+        .atLeast(0);
 }
 
 void Unit::onCreate() {

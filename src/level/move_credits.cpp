@@ -7,7 +7,9 @@ using namespace platform;
 
 void MoveCredits::declare(Declaration<MoveCredits>& d) {
     d.field("_targetPoint", &MoveCredits::_targetPoint)
-        .field("_speed", &MoveCredits::_speed, "units per second");
+        .field("_speed", &MoveCredits::_speed, "units per second")
+        .unit("world units/s")
+        .atLeast(0);
 }
 
 void MoveCredits::onPhysicsStep() {

@@ -11,6 +11,8 @@ void TimeManager::declare(Declaration<TimeManager>& d) {
         .field("txtExit", &TimeManager::txtExit)
         .field("objExit", &TimeManager::objExit)
         .field("startingTime", &TimeManager::startingTime, "seconds")
+        .unit("s")
+        .atLeast(0)
         .field("prefabRandomizer", &TimeManager::prefabRandomizer)
         .field("spawnRandomizer", &TimeManager::spawnRandomizer)
         .field("spawnWait", &TimeManager::spawnWait, "seconds")
@@ -20,7 +22,9 @@ void TimeManager::declare(Declaration<TimeManager>& d) {
         .field("timeBool", &TimeManager::timeBool)
         .field("crRunning", &TimeManager::crRunning)
         .field("minRng", &TimeManager::minRng)
+        .atLeast(0)
         .field("maxRng", &TimeManager::maxRng, "exclusive")
+        .atLeast(1)
         .field("isMerchant", &TimeManager::isMerchant)
         .field("Merchant", &TimeManager::Merchant);
 }

@@ -7,6 +7,8 @@ using namespace platform;
 
 void BuffTimer::declare(Declaration<BuffTimer>& d) {
     d.field("startingTime", &BuffTimer::startingTime, "seconds")
+        .unit("s")
+        .atLeast(0)
         .field("timeBar", &BuffTimer::timeBar);
 }
 

@@ -13,6 +13,8 @@ using namespace platform;
 
 void CuttingBlade::declare(Declaration<CuttingBlade>& d) {
     d.field("damage", &CuttingBlade::damage, "per victim")
+        .unit("hit points")
+        .atLeast(0)
         .field("lifeTime", &CuttingBlade::lifeTime, "seconds");
 }
 

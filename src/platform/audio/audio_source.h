@@ -89,7 +89,9 @@ class AudioSource : public Behaviour<AudioSource> {
 
     static void declare(Declaration<AudioSource>& d) {
         d.field("clip", &AudioSource::clip)
-            .field("volume", &AudioSource::volume, "0 silent .. 1 full")
+            .field("volume", &AudioSource::volume)
+            .unit("0-1 volume")
+            .range(0, 1)
             .field("loop", &AudioSource::loop)
             .field("playOnCreate", &AudioSource::playOnCreate)
             .field("spatial", &AudioSource::spatial)

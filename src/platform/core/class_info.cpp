@@ -13,6 +13,40 @@ const FieldInfo* FieldList::find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+std::string number(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+}  // namespace
+
+std::string FieldLimits::violation(double v) const {
+    const bool low = min && (minExclusive ? !(v > *min) : !(v >= *min));
+    const bool high = max && (maxExclusive ? !(v < *max) : !(v <= *max));
+    if (!low && !high && v == v) return {};
+    return "must be " + describe();
+}
+
+std::string FieldLimits::describe() const {
+    if (min && max && !minExclusive && !maxExclusive) return number(*min) + " to " + number(*max);
+    std::string out;
+    if (min) out = (minExclusive ? "> " : ">= ") + number(*min);
+    if (max)
+        out +=
+            (out.empty() ? "" : " and ") + std::string(maxExclusive ? "< " : "<= ") + number(*max);
+    return out;
+}
+
+double FieldLimits::sample(double preferred) const {
+    if (violation(preferred).empty()) return preferred;
+    if (min && max) return (*min + *max) / 2;
+    if (min) return *min + 1;
+    if (max) return *max - 1;
+    return preferred;
+}
+
 const MethodInfo* ClassInfo::method(std::string_view name) const {
     for (const auto& m : methods)
         if (m.name == name) return &m;

@@ -8,11 +8,23 @@ namespace platform {
 
 void NavMeshAgent::declare(Declaration<NavMeshAgent>& d) {
     d.field("speed", &NavMeshAgent::speed, "top speed, world units per second")
+        .unit("world units/s")
+        .atLeast(0)
         .field("acceleration", &NavMeshAgent::acceleration, "world units per second squared")
+        .unit("world units/s²")
+        .atLeast(0)
         .field("angularSpeed", &NavMeshAgent::angularSpeed, "degrees per second (unused in 2D)")
+        .unit("degrees/s")
+        .atLeast(0)
         .field("stoppingDistance", &NavMeshAgent::stoppingDistance, "world units")
+        .unit("world units")
+        .atLeast(0)
         .field("radius", &NavMeshAgent::radius, "world units")
+        .unit("world units")
+        .above(0)
         .field("height", &NavMeshAgent::height, "world units")
+        .unit("world units")
+        .above(0)
         .field("avoidanceQuality", &NavMeshAgent::avoidanceQuality, "None, Low, Medium, Good, High")
         .field("updateRotation", &NavMeshAgent::updateRotation, "unused in 2D")
         .field("updateUpAxis", &NavMeshAgent::updateUpAxis, "unused in 2D");

@@ -36,6 +36,8 @@ class NavigationSurface : public Behaviour<NavigationSurface> {
     static void declare(Declaration<NavigationSurface>& d) {
         d.field("center", &NavigationSurface::center, "rectangle centre, world units")
             .field("size", &NavigationSurface::size, "rectangle size, world units")
+            .unit("world units")
+            .atLeast(0)
             .field("cellSize", &NavigationSurface::cellSize, "bake resolution, world units")
             .field("agentRadius", &NavigationSurface::agentRadius, "clearance, world units")
             .field("agentHeight", &NavigationSurface::agentHeight, "free depth, world units")

@@ -16,7 +16,9 @@ class BoxCollider2D : public ColliderBehaviour<BoxCollider2D> {
 
     static void declare(Declaration<BoxCollider2D>& d) {
         declareCommon(d);
-        d.field("size", &BoxCollider2D::size, "width and height, local units");
+        d.field("size", &BoxCollider2D::size, "width and height, local units")
+            .unit("local units")
+            .atLeast(0);
     }
 };
 

@@ -15,7 +15,7 @@ class CircleCollider2D : public ColliderBehaviour<CircleCollider2D> {
 
     static void declare(Declaration<CircleCollider2D>& d) {
         declareCommon(d);
-        d.field("radius", &CircleCollider2D::radius, "local units");
+        d.field("radius", &CircleCollider2D::radius, "local units").unit("local units").atLeast(0);
     }
 };
 

@@ -58,6 +58,8 @@ class Rigidbody2D : public Behaviour<Rigidbody2D> {
     static void declare(Declaration<Rigidbody2D>& d) {
         d.field("bodyType", &Rigidbody2D::bodyType)
             .field("mass", &Rigidbody2D::mass, "kilograms")
+            .unit("kg")
+            .above(0)
             .field("gravityScale", &Rigidbody2D::gravityScale)
             .field("linearDrag", &Rigidbody2D::linearDrag, "per second")
             .field("fixedRotation", &Rigidbody2D::fixedRotation)

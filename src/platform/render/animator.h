@@ -52,7 +52,8 @@ class Animator : public Behaviour<Animator> {
 
     static void declare(Declaration<Animator>& d) {
         d.field("controller", &Animator::controller, "animation controller name")
-            .field("speed", &Animator::speed, "playback speed multiplier");
+            .field("speed", &Animator::speed, "playback speed multiplier")
+            .atLeast(0);
     }
 
   private:

@@ -13,6 +13,8 @@ class Camera : public Behaviour<Camera> {
 
     static void declare(Declaration<Camera>& d) {
         d.field("orthographicSize", &Camera::orthographicSize, "half the view height, world units")
+            .unit("world units")
+            .above(0)
             .field("backgroundColor", &Camera::backgroundColor);
     }
 };

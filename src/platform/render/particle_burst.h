@@ -30,10 +30,18 @@ class ParticleBurst : public RendererBehaviour<ParticleBurst> {
     static void declare(Declaration<ParticleBurst>& d) {
         declareBase(d);
         d.field("count", &ParticleBurst::count)
+            .atLeast(0)
+            .atMost(1000)
             .field("speed", &ParticleBurst::speed, "world units per second")
+            .unit("world units/s")
+            .atLeast(0)
             .field("lifetime", &ParticleBurst::lifetime, "seconds")
+            .unit("s")
+            .atLeast(0)
             .field("color", &ParticleBurst::color)
             .field("size", &ParticleBurst::size, "world units")
+            .unit("world units")
+            .atLeast(0)
             .method("Emit", &ParticleBurst::Emit);
     }
 

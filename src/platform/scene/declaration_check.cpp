@@ -13,20 +13,26 @@ namespace {
 // Answers each read with a sample value and records the JSON that would give it.
 class SampleWriter final : public DataReader {
   public:
-    SampleWriter(std::vector<std::string>& problems, std::string field, std::string kind, int depth)
-        : problems_(problems), field_(std::move(field)), kind_(std::move(kind)), depth_(depth) {}
+    SampleWriter(std::vector<std::string>& problems, std::string field, std::string kind, int depth,
+                 FieldLimits limits = {})
+        : problems_(problems),
+          field_(std::move(field)),
+          kind_(std::move(kind)),
+          depth_(depth),
+          limits_(std::move(limits)) {}
     Json value;
 
     bool readBool(bool& out) override { return answer("bool", out = true); }
     bool readInteger(long long& out, long long min, long long max) override {
-        out = std::clamp(7LL, min, max);
+        out = std::clamp(static_cast<long long>(limits_.sample(7)), min, max);
         return answer("integer", out);
     }
-    bool readNumber(double& out) override { return answer("number", out = 0.5); }
+    bool readNumber(double& out) override { return answer("number", out = limits_.sample(0.5)); }
     bool readString(std::string& out) override { return answer("string", out = "sample"); }
     bool readVector(float* out, int count) override {
         Json v = Json::array();
-        for (int i = 0; i < count; ++i) v.push_back(out[i] = static_cast<float>(i + 1));
+        for (int i = 0; i < count; ++i)
+            v.push_back(out[i] = static_cast<float>(limits_.sample(i + 1)));
         return answer(count == 2 ? "2D vector" : "3D vector", v);
     }
     bool readColor(Color& out) override {
@@ -43,7 +49,8 @@ class SampleWriter final : public DataReader {
         const std::string prefix = "list of ";
         if (kind_.rfind(prefix, 0) != 0) return answer("list", list);
         if (depth_ < 8) {  // a record may hold a list of itself
-            SampleWriter e(problems_, field_ + "[0]", kind_.substr(prefix.size()), depth_ + 1);
+            SampleWriter e(problems_, field_ + "[0]", kind_.substr(prefix.size()), depth_ + 1,
+                           limits_);
             if (!element(e)) return false;
             list.push_back(e.value);
         }
@@ -52,7 +59,7 @@ class SampleWriter final : public DataReader {
     bool readRecord(const FieldList& fields, void* record) override {
         Json r = Json::object();
         for (const auto& f : fields.fields) {
-            SampleWriter w(problems_, field_ + "." + f.name, f.codec.kind, depth_ + 1);
+            SampleWriter w(problems_, field_ + "." + f.name, f.codec.kind, depth_ + 1, f.limits);
             if (!f.codec.read || !f.address)
                 return problem("record field " + f.name + " has no reader");
             if (!f.codec.read(w, f.address(record))) return false;
@@ -94,6 +101,7 @@ class SampleWriter final : public DataReader {
     std::string field_;
     std::string kind_;
     int depth_;
+    FieldLimits limits_;
 };
 
 bool knownKind(const std::string& kind) {
@@ -137,7 +145,7 @@ std::vector<std::string> checkDeclaration(const ClassInfo& info) {
         std::unique_ptr<Component> sampled = info.create();
         Json doc = Json::object();
         for (const auto& f : info.fields.fields) {
-            SampleWriter w(problems, f.name, f.codec.kind, 0);
+            SampleWriter w(problems, f.name, f.codec.kind, 0, f.limits);
             if (f.codec.read(w, f.address(info.self(*sampled)))) doc[f.name] = w.value;
         }
         std::unique_ptr<Component> loaded = info.create();

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/core/class_info.h"
 #include "platform/core/object.h"
@@ -180,9 +181,32 @@ bool FieldReader::readFields(FieldScope& scope, const Json& object, const FieldL
             continue;
         }
         FieldReader r(scope, value, name);
-        ok = f->codec.read(r, f->address(target)) && ok;
+        if (!f->codec.read(r, f->address(target))) {
+            ok = false;
+            continue;
+        }
+        ok = inRange(scope, *f, f->address(target), name) && ok;
     }
     return ok;
+}
+
+bool FieldReader::inRange(FieldScope& scope, const FieldInfo& f, const void* field,
+                          const std::string& name) {
+    if (!f.limits.hasRange() || !f.numbers) return true;
+    std::vector<double> values;
+    f.numbers(field, values);
+    for (double v : values) {
+        const std::string problem = f.limits.violation(v);
+        if (problem.empty()) continue;
+        Where w = scope.where;
+        w.field = name;
+        std::string unit = f.limits.unit.empty() ? "" : " (" + f.limits.unit + ")";
+        std::ostringstream text;
+        text << v;
+        scope.errors.error(w, "the value " + text.str() + " is out of range: it " + problem + unit);
+        return false;
+    }
+    return true;
 }
 
 bool FieldReader::readRecord(const FieldList& fields, void* record) {

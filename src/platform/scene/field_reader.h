@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/class_info.h"
 #include "platform/core/field_traits.h"
 #include "platform/scene/json_parse.h"
 #include "platform/scene/load_errors.h"
@@ -53,6 +54,9 @@ class FieldReader final : public DataReader {
                            void* target, const std::string& owner, const std::string& prefix);
 
   private:
+    /// The declared range of a field just read; an error naming the field when outside.
+    static bool inRange(FieldScope& scope, const FieldInfo& f, const void* field,
+                        const std::string& name);
     bool templateNamed(const Json& name, Object*& out);
     bool fail(const std::string& message);
     bool expected(const std::string& what);

@@ -27,6 +27,7 @@ class Label : public Behaviour<Label> {
     static void declareLabel(Declaration<D>& d) {
         d.template field<std::string>("text", &D::text)
             .template field<float>("fontSize", &D::fontSize, "logical pixels")
+            .atLeast(1)
             .template field<Color>("color", &D::color)
             .template field<TextAlign>("alignment", &D::alignment)
             .template field<Asset<Sprite>>("icon", &D::icon, "drawn after the text")
