@@ -115,22 +115,26 @@ Object* findPanel(Engine& e, const std::vector<std::string>& names) {
     return nullptr;
 }
 
-// A full-screen panel over the fight, drawn offscreen: frames with and without it are
-// interleaved, so the difference is the panel's own cost, whatever the fight does meanwhile.
+// A full-screen panel over the fight, drawn offscreen: blocks of frames with and without it
+// alternate, so the difference is the panel's own cost, whatever the fight does meanwhile.
+// The first frames of a block are not timed: they make the panel's texts, once per showing.
 void PanelOverFight(benchmark::State& state, std::vector<std::string> names) {
     Fight fight(true);
     if (!fight.ready) return state.SkipWithError(fight.error.c_str());
     Object* panel = findPanel(fight.e, names);
     if (!panel) return state.SkipWithError(("no panel named " + names.front()).c_str());
+    for (Object* p = panel->parent(); p; p = p->parent()) p->setActive(true);
     using clock = std::chrono::steady_clock;
+    constexpr int kSettle = 2, kTimed = 10;
     double with = 0, without = 0;
     for (auto _ : state) {
         for (bool shown : {true, false}) {
             panel->setActive(shown);
+            for (int i = 0; i < kSettle; ++i) fight.frame();
             const auto start = clock::now();
-            fight.frame();
+            for (int i = 0; i < kTimed; ++i) fight.frame();
             (shown ? with : without) +=
-                std::chrono::duration<double, std::milli>(clock::now() - start).count();
+                std::chrono::duration<double, std::milli>(clock::now() - start).count() / kTimed;
         }
     }
     const double n = static_cast<double>(state.iterations());
@@ -138,13 +142,13 @@ void PanelOverFight(benchmark::State& state, std::vector<std::string> names) {
     state.counters["frame_ms"] = with / n;
 }
 BENCHMARK_CAPTURE(PanelOverFight, pause, {"PausePanel"})
-    ->Iterations(200)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PanelOverFight, game_over, {"GameOver"})
-    ->Iterations(200)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PanelOverFight, shop, {"ShopPanel", "Shop"})
-    ->Iterations(200)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
