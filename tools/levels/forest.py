@@ -292,7 +292,7 @@ def boss_root(name, x, y):
         C("SpriteRenderer", sprite="roots/root_idle_0"),
         C("Animator", controller="root"),
         C("BoxCollider2D", size=[0.5, 0.8], offset=[0, 0.4]),
-        C("UnitBoss", currentHP=18, isBoss=True),
+        C("UnitBoss", currentHP=24, isBoss=True),
         C("RootStage", unitBoss="Roots/" + name),
         C("BossStage"),
         C("PositionRendererSorter")], [
@@ -350,7 +350,7 @@ write_scene("plant_boss", [
     O(ENT, [
         C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
         C("BoxCollider2D", enabled=False, size=[2.0, 2.4], offset=[0, 1.2]),
-        C("UnitBoss", currentHP=60, isBoss=True),
+        C("UnitBoss", currentHP=120, isBoss=True),
         C("NavMeshAgent", enabled=False, speed=1.1, acceleration=6, stoppingDistance=0.5,
           radius=0.9, height=2, avoidanceQuality="Low"),
         C("SpriteRenderer", sprite="big_ent/idle_0"),
