@@ -1,8 +1,10 @@
 // The timed pickups on the shipped hero and pickup templates, in Sand 1 with its waves off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,27 @@ TEST(SandAura, SlowsAnEnemyOncePerColliderAndEachLeaveDoublesItBack) {
     enemy.transform().setPosition({6, 0, 0});
     s.t.step(2);
     EXPECT_FLOAT_EQ(agent.speed, 1);
+}
+
+TEST(TimedPickups, EverySandEnemyMayDropAllFiveAndEachIsRarerThanAnyCoin) {
+    for (int scene = 2; scene <= 5; ++scene) {
+        testkit::ShippedLevel s(scene);
+        for (const ObjectInfo& wave :
+             s.t->find("Waves")->getComponent<ObjectRandomizer>()->objectInfos) {
+            SCOPED_TRACE(std::to_string(scene) + " " + wave.obj->name());
+            float rarestCoin = 1e9f;
+            std::map<std::string, float> timed;
+            for (const ObjectInfo& info :
+                 wave.obj->find("Drops")->getComponent<ObjectRandomizer>()->objectInfos) {
+                const std::string name = info.obj ? info.obj->name() : "";
+                if (name.rfind("Coin", 0) == 0) rarestCoin = std::min(rarestCoin, info.weighting);
+                for (const char* kind : {"Speed", "AttackSpeed", "Sand", "ShotGun", "Wheel"})
+                    if (name == kind) timed[name] = info.weighting;
+            }
+            EXPECT_EQ(timed.size(), 5u);
+            for (const auto& [name, weight] : timed) EXPECT_LT(weight, rarestCoin) << name;
+        }
+    }
 }
 
 TEST(ShotGun, TheTotemOfSand3LoosesPairsOfDiagonalArrowsAtItsInterval) {
