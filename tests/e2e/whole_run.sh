@@ -19,9 +19,14 @@ for seed in "$@"; do
   rm -f "$prefs"
   [ "$mode" = joystick ] && printf 'quiver-prefs 1\nstring Control true\n' > "$prefs"
   "$quiver" --headless --autoplay --seed "$seed" --seconds "$seconds" --prefs "$prefs" \
-    --log "$log" --dump-state "$dump" --dump-every 60 > /dev/null 2>&1
+    --log "$log" --dump-state "$dump" --dump-every 60 > /dev/null 2> "$dir/stderr-$seed.txt"
   rc=$?
   [ $rc -eq 0 ] || fail "quiver exited $rc"
+  # The sanitizers speak on stderr.
+  if grep -qE 'runtime error:|AddressSanitizer|LeakSanitizer' "$dir/stderr-$seed.txt"; then
+    fail "the sanitizers found a fault:"
+    grep -E -A8 'runtime error:|AddressSanitizer|LeakSanitizer' "$dir/stderr-$seed.txt" | head -40
+  fi
   grep -E '^\[error\]' "$log" | head -5 | while read -r line; do echo "seed $seed, $mode mode: $line"; done
   grep -qE '^\[error\]' "$log" && status=1
   grep -E 'autoplay: .*is stuck' "$log" && fail "the bot found a dead end"
