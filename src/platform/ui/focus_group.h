@@ -3,7 +3,8 @@
 // focus keys (arrows, gamepad d-pad) move a highlight to the nearest button in that direction
 // (wrapping round at the edges) and the submit key (Enter, gamepad X) clicks the highlighted
 // button. The first focus key only shows the highlight, on the first button in the tree.
-// Only the topmost active group on screen hears the keys. Touch and the mouse never show the
+// Only the topmost active group on screen hears the keys, and none under a panel that
+// covers the whole view (a pause screen). Touch and the mouse never show the
 // highlight; hiding the panel forgets it.
 //
 // Buttons count when they are active, enabled and interactable, anywhere under the group.

@@ -242,8 +242,16 @@ void UIModule::actionTap(InputAction action, InputSource source) {
 
 FocusGroup* UIModule::topFocusGroup() {
     const auto& list = nodes();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
+    const Rect view = viewRect();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (auto* g = it->object->getComponent<FocusGroup>(); g && g->enabled()) return g;
+        // A panel over the whole view (a pause or game-over screen) shields the keys from
+        // what lies under it, as it shields touches.
+        const auto* image = it->object->getComponent<UIImage>();
+        if (image && image->enabled() && image->raycastTarget && it->rect.x <= view.x &&
+            it->rect.y <= view.y && it->rect.w >= view.w && it->rect.h >= view.h)
+            return nullptr;
+    }
     return nullptr;
 }
 

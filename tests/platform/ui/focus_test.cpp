@@ -3,6 +3,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/focus_group.h"
+#include "platform/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -71,6 +72,15 @@ TEST_F(FocusTest, AHiddenPanelForgetsItsFocusAndTheTopmostGroupTakesTheKeys) {
     EXPECT_EQ(focused(), "A") << "the group under it keeps still";
 
     over.setActive(false);
+    Object& pause = place("Pause", 0, 0, Canvas::kWidth, Canvas::kHeight);
+    pause.addComponent<UIImage>();
+    t.step();
+    tap(SDLK_RIGHT);
+    tap(SDLK_RETURN);
+    EXPECT_EQ(focused(), "A") << "a panel over the whole view keeps the keys from the group";
+    EXPECT_EQ(counter->hits, 0);
+    pause.setActive(false);
+
     panel->setActive(false);
     panel->setActive(true);
     t.step();
