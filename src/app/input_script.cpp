@@ -140,6 +140,8 @@ std::optional<InputScript> parseInputScript(std::string_view text, const std::st
     bool failed = false;
     double previousTime = 0;
     int lineNumber = 0;
+    std::size_t errorCount = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte-order mark
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -152,11 +154,14 @@ std::optional<InputScript> parseInputScript(std::string_view text, const std::st
         command.line = lineNumber;
         const std::string what = parseLine(line, previousTime, command);
         if (!what.empty()) {
-            errors.push_back(fileName + ":" + std::to_string(lineNumber) + ": " + what);
+            if (++errorCount <= kMaxScriptErrors)
+                errors.push_back(fileName + ":" + std::to_string(lineNumber) + ": " + what);
             failed = true;
         }
         if (what.empty()) script.commands.push_back(std::move(command));
     }
+    if (errorCount > kMaxScriptErrors)
+        errors.push_back("... and " + std::to_string(errorCount - kMaxScriptErrors) + " more");
     if (failed) return std::nullopt;
     return script;
 }
@@ -164,8 +169,19 @@ std::optional<InputScript> parseInputScript(std::string_view text, const std::st
 std::optional<InputScript> loadInputScript(const std::string& path,
                                            std::vector<std::string>& errors) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
         errors.push_back(path + ": can't read the file: it is a folder");
+        return std::nullopt;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        errors.push_back(path + ": can't read the file: not a regular file");
+        return std::nullopt;
+    }
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxScriptBytes) {
+        errors.push_back(path + ": can't read the file: " + std::to_string(size) +
+                         " bytes, more than an input script may hold (" +
+                         std::to_string(kMaxScriptBytes) + ")");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

@@ -10,6 +10,7 @@
 //   2    click Play Again  press and release the active button named by the rest of the line
 //   3    slider Music 0.5  set the slider named by the text before the last number
 //   4    key Escape        a key press by its SDL key name
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,12 +32,17 @@ struct InputScript {
     std::vector<InputCommand> commands;  ///< in file order, times non-decreasing
 };
 
-/// Parses a whole script. Every bad line adds one error "FILE:LINE: what is wrong" to
-/// `errors`; if there is any, returns nullopt so nothing of a broken script runs.
+constexpr std::size_t kMaxScriptErrors = 20;           ///< lines reported; the rest counted
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;  ///< a longer file is refused unread
+
+/// Parses a whole script. Each of the first kMaxScriptErrors bad lines adds one error
+/// "FILE:LINE: what is wrong" to `errors`, then one "... and N more"; if there is any, returns
+/// nullopt so nothing of a broken script runs. A UTF-8 byte-order mark at the start is skipped.
 std::optional<InputScript> parseInputScript(std::string_view text, const std::string& fileName,
                                             std::vector<std::string>& errors);
 
-/// Reads and parses the file at `path`; a file that can't be read is an error naming it.
+/// Reads and parses the file at `path`; a file that can't be read, is not a regular file
+/// (a folder, a device, a pipe) or is larger than kMaxScriptBytes is one error naming it.
 std::optional<InputScript> loadInputScript(const std::string& path,
                                            std::vector<std::string>& errors);
 

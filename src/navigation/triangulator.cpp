@@ -1,6 +1,7 @@
 #include "navigation/triangulator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +53,13 @@ void Triangulator::SetIfVertexIsEar(Vertex& v, const VertexList& vertices) {
 }
 
 std::vector<Triangle> Triangulator::TriangulateConcaveOrConvexPolygon(VertexList& vertices) {
+    // A NaN or infinite corner would give triangles of no meaning (and a NaN area).
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const platform::Vec2 p = vertices[i]->GetPos2D();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            throw std::invalid_argument("Corner " + std::to_string(i) +
+                                        " of the polygon is not a finite point");
+    }
     // Also throws for fewer than 3 corners, with the same message.
     if (GeometryHelper::PolygonOrientedClockwise(vertices))
         std::reverse(vertices.begin(), vertices.end());

@@ -14,8 +14,9 @@ class Triangulator {
     /// Clips ears off the outline until one triangle is left; every triangle lists its
     /// corners clockwise, in the order they were cut. Consumes the list: a clockwise list is
     /// reversed in place, and on return it holds the last three corners, whose ring links and
-    /// flags reflect the last ring. Throws std::invalid_argument for fewer than 3 corners and
-    /// for an outline that has no ear left to clip (it crosses itself or is degenerate).
+    /// flags reflect the last ring. Throws std::invalid_argument for fewer than 3 corners, for
+    /// a corner that is not a finite point (NaN, infinite) and for an outline that has no ear
+    /// left to clip (it crosses itself or is degenerate).
     static std::vector<Triangle> TriangulateConcaveOrConvexPolygon(VertexList& vertices);
 
     /// A fan from the first corner, for outlines known to be convex: (L[0], L[i+1], L[i]).

@@ -1,6 +1,7 @@
 // Ear clipping and the geometry tests it is built from.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -89,6 +90,21 @@ TEST(GeometryHelper, TooFewVerticesIsAnArgumentError) {
                 "A polygon needs at least 3 vertices. Vertices provided: " + std::to_string(n));
         }
         EXPECT_THROW(Triangulator::TriangulateConcaveOrConvexPolygon(few), std::invalid_argument);
+    }
+}
+
+TEST(Triangulator, ACornerThatIsNoFinitePointIsAnArgumentError) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<Vec2>> outlines = {
+        {{0, 0}, {1, 0}, {nan, 1}},
+        {{0, 0}, {1, 0}, {1, 1}, {0, inf}},
+        {{nan, nan}, {1, 0}, {1, 1}, {0, 1}, {-1, 0.5f}},
+    };
+    for (const auto& outline : outlines) {
+        VertexList corners = ring(outline);
+        EXPECT_THROW(Triangulator::TriangulateConcaveOrConvexPolygon(corners),
+                     std::invalid_argument);
     }
 }
 

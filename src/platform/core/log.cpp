@@ -25,7 +25,14 @@ const char* prefix(LogLevel level) {
 
 void write(LogLevel level, std::string_view text) {
     if (level >= gQuietBelow) std::cerr << '[' << prefix(level) << "] " << text << '\n';
-    if (gFile.is_open()) gFile << '[' << prefix(level) << "] " << text << std::endl;
+    if (gFile.is_open()) {
+        gFile << '[' << prefix(level) << "] " << text << std::endl;
+        if (!gFile) {
+            // A full disk or a broken file: say so once, and go on logging to stderr only.
+            std::cerr << "[warning] the log file can't be written; logging to stderr only\n";
+            gFile.close();
+        }
+    }
     for (Capture* c = gCapture; c; c = c->previous_)
         c->lines_.push_back({level, std::string(text)});
 }

@@ -144,6 +144,27 @@ TEST(InputScriptParse, EveryBadLineIsCollected) {
     EXPECT_EQ(errors[3].rfind("f.txt:7: ", 0), 0u) << errors[3];
 }
 
+TEST(InputScriptParse, AFloodOfBadLinesIsReportedInBrief) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "1 jump\n";
+    std::vector<std::string> errors;
+    EXPECT_FALSE(parseInputScript(text, "f.txt", errors));
+    ASSERT_EQ(errors.size(), app::kMaxScriptErrors + 1);
+    EXPECT_EQ(errors[19].rfind("f.txt:20: ", 0), 0u) << errors[19];
+    EXPECT_EQ(errors.back(), "... and 199980 more");
+}
+
+TEST(InputScriptParse, AByteOrderMarkIsSkipped) {
+    std::vector<std::string> errors;
+    const auto script = parseInputScript(
+        "\xEF\xBB\xBF"
+        "0.0 key Escape\n",
+        "f.txt", errors);
+    ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
+    ASSERT_EQ(script->commands.size(), 1u);
+    EXPECT_EQ(script->commands[0].name, "Escape");
+}
+
 TEST(InputScriptParse, TimesAreCheckedAgainstTheLastGoodTime) {
     // Line 2 has a bad command but a good time, so line 3 is earlier than it.
     std::vector<std::string> errors;
@@ -179,7 +200,12 @@ TEST_F(InputScriptLoad, ReadsAFileAndNamesItInErrors) {
 }
 
 TEST_F(InputScriptLoad, UnreadableFileIsAnErrorNamingThePath) {
-    for (const std::filesystem::path& p : {dir_ / "missing.txt", dir_}) {
+    // Only regular files of a script's size are read: not a folder, a device or a huge file.
+    const std::filesystem::path huge = dir_ / "huge.txt";
+    std::ofstream{huge};
+    std::filesystem::resize_file(huge, app::kMaxScriptBytes + 1);  // sparse: nothing written
+    for (const std::filesystem::path& p :
+         {dir_ / "missing.txt", dir_, std::filesystem::path("/dev/zero"), huge}) {
         std::vector<std::string> errors;
         EXPECT_FALSE(app::loadInputScript(p.string(), errors));
         ASSERT_EQ(errors.size(), 1u);
