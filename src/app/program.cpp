@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/check.h"
+#include "platform/scene/declaration_check.h"
 
 namespace app {
 namespace {
@@ -92,6 +93,9 @@ int run(const Options& options) {
         std::fprintf(stderr, "--autoplay: the bot can't play along with --input\n");
         return 2;
     }
+    // A component class the loader or the copies can't handle is a bug: say so at once.
+    for (const std::string& problem : platform::checkAllDeclarations())
+        platform::log::error(problem);
     const std::uint64_t seed = seedRandom(options);
 
     InputRecorder recorder;  // outlives the engine, which is told of input until the end

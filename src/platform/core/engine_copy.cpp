@@ -47,8 +47,15 @@ Object& Engine::cloneTree(const Object& original, Object* parent, TreeCopy& copy
     copy.addObject(&original, &o);
     for (const auto& c : original.components_) {
         const ClassInfo& info = c->classInfo();
-        if (!info.create || c->removed_) continue;
-        std::unique_ptr<Component> made = info.create();
+        if (c->removed_) continue;
+        std::unique_ptr<Component> made = info.create ? info.create() : nullptr;
+        if (!made || typeid(*made) != typeid(*c)) {
+            // Never a silent gap or a look-alike in the copy: the class must be fixed.
+            log::error("copy of \"" + original.name_ + "\": its " + readableTypeName(typeid(*c)) +
+                       (made ? " would be copied as " + info.name + "; left out"
+                             : " has no default constructor and is left out"));
+            continue;
+        }
         made->enabled_ = c->enabled_;
         copy.addComponent(c.get(), made.get());
         o.addComponent(std::move(made));

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/scene/declaration_check.h"
 #include "platform/scene/scene_file.h"
 #include "platform/scene/scene_list_file.h"
 #include "platform/scene/template_library.h"
@@ -41,7 +42,8 @@ CheckReport checkAssets(const FileSource& files, const std::function<void(Engine
         ++report.scenes;
     }
     report.templates = files.list ? static_cast<int>(files.list("templates", ".json").size()) : 0;
-    report.errors = errors.errors();
+    report.errors = checkAllDeclarations();
+    report.errors.insert(report.errors.end(), errors.errors().begin(), errors.errors().end());
     report.warnings = errors.warnings();
     report.notShown = errors.dropped();
     return report;

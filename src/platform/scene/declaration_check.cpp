@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 #include "platform/scene/field_reader.h"
 
 namespace platform {
@@ -126,6 +127,11 @@ bool isIdentifier(const std::string& s) {
 std::vector<std::string> checkDeclaration(const ClassInfo& info) {
     std::vector<std::string> problems;
     if (!info.create) problems.push_back("it can't be made from data (no default constructor)");
+    if (info.create && &info.create()->classInfo() != &info)
+        problems.push_back("its copies would be made as " + info.create()->classInfo().name +
+                           ": a component class derived from another states its own class "
+                           "(derive it from Behaviour<" +
+                           info.name + "> or override classInfo())");
     std::set<std::string> names;
     bool complete = true;
     for (const auto& f : info.fields.fields) {
@@ -160,6 +166,13 @@ std::vector<std::string> checkDeclaration(const ClassInfo& info) {
     }
     for (auto& p : problems) p = info.name + ": " + p;
     return problems;
+}
+
+std::vector<std::string> checkAllDeclarations() {
+    std::vector<std::string> all;
+    for (const ClassInfo* info : ComponentRegistry::instance().all())
+        for (std::string& p : checkDeclaration(*info)) all.push_back(std::move(p));
+    return all;
 }
 
 }  // namespace platform

@@ -12,4 +12,8 @@ namespace platform {
 /// Every problem found, each naming the class and the field; empty when the class is fine.
 std::vector<std::string> checkDeclaration(const ClassInfo& info);
 
+/// The problems of every registered component class (the program logs them at start-up and
+/// `--check` counts them as errors).
+std::vector<std::string> checkAllDeclarations();
+
 }  // namespace platform

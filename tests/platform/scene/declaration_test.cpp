@@ -4,6 +4,7 @@
 #include "platform/core/registry.h"
 #include "platform/scene/declaration_check.h"
 #include "test_components.h"
+#include "testkit/test_engine.h"
 
 namespace scenetest {
 namespace {
@@ -40,6 +41,50 @@ TEST(Declaration, FindsDisagreements) {
     EXPECT_TRUE(has("field speed: declared twice"));
     EXPECT_TRUE(has("field lying: declared as \"string\" but its reader asks for \"number\""));
     EXPECT_TRUE(has("field odd: unknown kind \"quaternion\""));
+}
+
+class Concrete : public Behaviour<Concrete> {
+  public:
+    float a = 1;
+    static void declare(Declaration<Concrete>& d) { d.field("a", &Concrete::a); }
+};
+class Derived : public Concrete {  // forgets to state its own class
+  public:
+    float b = 2;
+};
+class NoDefault : public Behaviour<NoDefault> {
+  public:
+    explicit NoDefault(int v) : v_(v) {}
+
+  private:
+    int v_;
+};
+
+TEST(Declaration, ClassesThatCopiesCantMakeAreNamed) {
+    struct Case {
+        const ClassInfo& info;
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {ClassInfo::of<Derived>(), "Derived", "its copies would be made as Concrete"},
+        {ClassInfo::of<NoDefault>(), "NoDefault", "no default constructor"},
+    };
+    for (const Case& c : cases) {
+        const auto problems = checkDeclaration(c.info);
+        ASSERT_FALSE(problems.empty()) << c.name;
+        EXPECT_EQ(problems[0].rfind(std::string(c.name) + ": ", 0), 0u) << problems[0];
+        EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+    }
+    // A copy never silently drops them or makes a look-alike: each is an error naming it.
+    testkit::TestEngine t;
+    Object& original = t->createObject("Thing");
+    original.addComponent<Derived>();
+    original.addComponent<NoDefault>(3);
+    Object& copy = t->instantiate(original);
+    EXPECT_EQ(copy.getComponent<Concrete>(), nullptr);
+    EXPECT_TRUE(t.log().contains(LogLevel::Error, "Derived would be copied as Concrete"));
+    EXPECT_TRUE(t.log().contains(LogLevel::Error, "NoDefault has no default constructor"));
 }
 
 }  // namespace
