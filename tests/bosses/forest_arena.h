@@ -126,9 +126,12 @@ class CopyCounter {
             }
         }
         count_ += static_cast<int>(fresh.size());
+        last_ = fresh;
         return fresh;
     }
     int count() const { return count_; }
+    /// What the last `look` found.
+    const std::vector<Object*>& lastFresh() const { return last_; }
     /// Counts only what appears from now on (what `look` returned last still counts).
     void restartFrom(int kept) { count_ = kept; }
 
@@ -137,6 +140,7 @@ class CopyCounter {
     std::string name_;
     std::vector<Ref<Object>> seen_;
     int count_ = 0;
+    std::vector<Object*> last_;
 };
 
 }  // namespace foresttest

@@ -28,6 +28,10 @@ bool awaitAttack(ForestArena& a, int n, CopyCounter& copies, double seconds = 90
         seconds);
 }
 
+float distance(const Object* a, const Object* b) {
+    return (a->transform().position() - b->transform().position()).length();
+}
+
 /// Each wait of a timed sequence ends in the first frame at or after its time.
 double frameSlack(int waits) {
     return (waits + 1) / 60.0;
@@ -86,6 +90,39 @@ TEST(PlantBoss, SeedFansLast3TimesGroupsPlusOneSecondsWithNineBulletsPerGroup) {
         EXPECT_NEAR(a->time().time - start, c.seconds, frameSlack(static_cast<int>(c.seconds)));
         EXPECT_EQ(seeds.count(), c.bullets);
     }
+}
+
+// Each group aims with its own pivot, also after a skipped group (see the report on pivots).
+TEST(PlantBoss, EachFanTurnsItsOwnPivotAtTheHeroWhenItFires) {
+    ForestArena a;
+    const Vec3 hero{2.5f, -4, 0};
+    a.benchHero(hero);
+    a.fell(0);
+    CopyCounter seeds(a, "Seed");
+    ASSERT_TRUE(awaitAttack(a, 3, seeds));
+    int fans = 0;
+    auto check = [&](const std::vector<Object*>& fresh) {
+        if (fresh.empty()) return;
+        ASSERT_EQ(fresh.size(), 3u);
+        ++fans;
+        Object* pivot = nullptr;
+        for (int r = 1; r < 4; ++r) {
+            Object* p = a.root(r)->find("Pivot");
+            if (distance(p, fresh[1]) < 1) pivot = p;
+        }
+        ASSERT_NE(pivot, nullptr) << "a fan from a living root";
+        const Vec3 d = hero - pivot->transform().position();
+        const Vec3 x = pivot->transform().right();
+        EXPECT_NEAR(std::atan2(x.y, x.x), std::atan2(d.y, d.x), 1e-3) << pivot->parent()->name();
+    };
+    check(seeds.lastFresh());
+    a.runUntil(
+        [&] {
+            check(seeds.look());
+            return fans >= 6;
+        },
+        10);
+    EXPECT_EQ(fans, 6) << "two passes of three groups";
 }
 
 TEST(PlantBoss, SummonsComeOnlyAtTheLivingRootsPoints) {
