@@ -104,6 +104,11 @@ int run(const Options& options) {
     engine.assets().setRoot(assets);
     engine.prefs().open(options.prefs.empty() ? platform::PreferenceStore::defaultPath()
                                               : std::filesystem::path(options.prefs));
+    if (const std::string& refusal = engine.prefs().refusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s: %s\n", options.prefs.empty() ? "prefs" : "--prefs",
+                     refusal.c_str());
+        return 2;
+    }
     std::string error;
     if (!installModules(engine, options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -157,7 +162,8 @@ int run(const Options& options) {
     engine.setInputObserver(nullptr);
     if (!recorder.finish()) status = 1;
     rememberWindow(engine);
-    if (engine.prefs().dirty() && !engine.prefs().save()) status = 1;
+    // A copy that shares its file with a running one said so when it started.
+    if (engine.prefs().dirty() && !engine.prefs().readOnly() && !engine.prefs().save()) status = 1;
     platform::log::info("stopped after " + std::to_string(frames) + " frames");
     return status;
 }

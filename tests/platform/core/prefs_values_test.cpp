@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/prefs/prefs_fixture.h"
+#include "platform/core/prefs_fixture.h"
 
 namespace prefs_test {
 namespace {

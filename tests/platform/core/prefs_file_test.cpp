@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/core/log.h"
-#include "platform/prefs/prefs_fixture.h"
+#include "platform/core/prefs_fixture.h"
 
 namespace prefs_test {
 namespace {
