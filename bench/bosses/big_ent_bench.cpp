@@ -15,6 +15,7 @@
 #include "bosses/look_at.h"
 #include "bosses/plantera_movement.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

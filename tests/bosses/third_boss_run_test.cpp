@@ -11,6 +11,7 @@
 #include "hero/player_attack.h"
 #include "hero/player_movement.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "level/credits_roll.h"
 #include "platform/core/random.h"
 #include "platform/ui/label.h"
