@@ -9,7 +9,7 @@ namespace autoplay {
 namespace {
 
 constexpr int kEndScene = 17;
-constexpr double kStuckSeconds = 15 * 60;  ///< game time in one scene that means a dead end
+constexpr double kStuckSeconds = 6 * 60;  ///< game time in one scene that means a dead end
 
 std::string sceneName(const platform::Engine& engine, int index) {
     return std::to_string(index) + " \"" +

@@ -60,6 +60,14 @@ TEST(CommandLine, GoodArguments) {
          [](const Options& o) { EXPECT_EQ(o.screenshot, "out/Shot.PNG"); }},
         {{"--input", "fight.txt"}, [](const Options& o) { EXPECT_EQ(o.input, "fight.txt"); }},
         {{"--log", "run.log"}, [](const Options& o) { EXPECT_EQ(o.log, "run.log"); }},
+        {{"--draw"}, [](const Options& o) { EXPECT_TRUE(o.draw); }},
+        {{"--autoplay"}, [](const Options& o) { EXPECT_TRUE(o.autoplay); }},
+        {{"--record", "run.txt"}, [](const Options& o) { EXPECT_EQ(o.record, "run.txt"); }},
+        {{"--dump-state", "s.json", "--dump-every", "0.5"},
+         [](const Options& o) {
+             EXPECT_EQ(o.dumpState, "s.json");
+             EXPECT_EQ(o.dumpEvery, 0.5);
+         }},
         {{"--log", "a.log", "--log=b.log"}, [](const Options& o) { EXPECT_EQ(o.log, "b.log"); }},
         {{"--headless", "--scene", "2", "--frames", "60", "--seed", "42", "--screenshot", "a.png",
           "--check"},
@@ -99,6 +107,10 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
         {{"--scene", "99999999999999999999"},
          "--scene: expected an integer from 0 to 17, got \"99999999999999999999\""},
         {{"--frames", "0"}, "--frames: expected an integer of at least 1, got \"0\""},
+        {{"--dump-state", "s.json", "--dump-every", "0"},
+         "--dump-every: expected a number greater than 0, got \"0\""},
+        {{"--dump-every", "1"}, "--dump-every: needs --dump-state FILE to write to"},
+        {{"--record"}, "--record: missing value"},
         {{"--frames", "-5"}, "--frames: expected an integer of at least 1, got \"-5\""},
         {{"--frames", "99999999999999999999"},
          "--frames: expected an integer of at least 1, got \"99999999999999999999\""},
