@@ -37,6 +37,20 @@ TEST(ShippedForest, APlacedBushSlowsTheHeroUntilItLeavesOrTheBushGoes) {
     EXPECT_NEAR(walk->BASE_MOVEMENT, speed, 1e-5f);
 }
 
+TEST(ShippedForest, LeavingTheLevelFromABushKeepsTheStoredSpeed) {
+    Random::seed(1);
+    shipped::Game g(kForest1);
+    Object* hero = g->findWithTag("Player");
+    auto* walk = hero->getComponent<PlayerMovement>();
+    const float stored = walk->BASE_MOVEMENT;
+    hero->transform().setPosition(g.at("Obstacles/Bush1")->transform().position());
+    g.step(3);
+    ASSERT_LT(walk->BASE_MOVEMENT, stored);
+    g->loadScene(kForest2);
+    g.step(5);
+    EXPECT_NEAR(walk->BASE_MOVEMENT, stored, 1e-5f) << "the next level starts at the stored speed";
+}
+
 TEST(ShippedForest, EnemiesOfThreeOrFourHitPointsLeaveBushes) {
     shipped::Game g(kForest1);
     int kinds = 0;
