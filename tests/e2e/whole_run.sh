@@ -3,7 +3,9 @@
 # for SECONDS of game time per seed, in MODE (button or joystick) aiming. Fails on a run that
 # stops short of the last scene that exists without a game over, a stuck bot, an error line in
 # the log, a HUD label that disagrees with the hero in a state dump, or memory that grows by
-# more than 5 % from the second run's start to the last one's.
+# more than 5 % from the second run's start to the last one's (with QUIVER_SKIP_MEMORY_CHECK=1
+# not: under the sanitizers their own quarantine and shadow memory swamp the game's, and the
+# leak checker at exit takes the check's place).
 set -u
 quiver=$1 mode=$2 seconds=$3
 shift 3
@@ -31,9 +33,9 @@ for seed in "$@"; do
   grep -qE '^\[error\]' "$log" && status=1
   grep -E 'autoplay: .*is stuck' "$log" && fail "the bot found a dead end"
   # Every run but the one the time limit cut ends in a game over or in the last scene.
-  python3 - "$log" "$last" <<'PY' || status=1
+  python3 - "$log" "$last" "${QUIVER_SKIP_MEMORY_CHECK:-0}" <<'PY' || status=1
 import re, sys
-log, last = sys.argv[1], int(sys.argv[2])
+log, last, skip_memory = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
 runs, memory = {}, {}
 for line in open(log, encoding="utf-8"):
     m = re.search(r"autoplay: run (\d+) starts in scene .*, memory (\d+) kB", line)
@@ -49,7 +51,7 @@ for line in open(log, encoding="utf-8"):
 faults = [f"{log}: run {n} stopped short" for n, s in runs.items() if s != "ended" and n != max(runs)]
 if not runs:
     faults.append(f"{log}: the bot never started a run")
-if len(memory) >= 3:
+if len(memory) >= 3 and not skip_memory:
     first, final = memory[2], memory[max(memory)]
     if final > first * 1.05:
         faults.append(f"{log}: memory grew from {first} kB (run 2) to {final} kB (run {max(memory)})")
