@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev librecast-dev libpolyclipping-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format python3
+  dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
+#include "app/asset_root.h"
 #include "app/bot_driver.h"
 #include "app/frame_clock.h"
+#include "app/frame_loop.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/modules.h"
@@ -65,6 +68,56 @@ bool done(const Options& o, const platform::Engine& e, long long frames) {
     return o.seconds && e.time().unscaledTime >= *o.seconds - 1e-9;
 }
 
+// What the frames use, on the heap: in a browser they run after run() has returned.
+struct Session {
+    Options options;
+    std::optional<InputScriptPlayer> script;
+    InputRecorder recorder;  // outlives the engine, which is told of input until the end
+    StateDumper dumper;
+    platform::Engine engine;
+    std::optional<WindowKeys> windowKeys;
+    std::optional<FrameClock> clock;
+    std::optional<BotDriver> bot;
+    long long frames = 0;
+    bool failed = false;
+};
+
+bool step(Session& s) {
+    platform::Engine& engine = s.engine;
+    if (done(s.options, engine, s.frames) || s.bot->finished()) return false;
+    s.bot->beforeFrame(engine);
+    if (s.script)
+        s.script->deliverUntil(engine.time().unscaledTime, [&engine](const InputCommand& c) {
+            deliver(engine.scriptedInput(), c);
+        });
+    s.recorder.setTime(engine.time().unscaledTime);
+    engine.frame(s.clock->next(engine.time().targetFrameRate));
+    s.dumper.afterFrame(engine);
+    ++s.frames;
+    if (s.frames == 1 && engine.activeSceneIndex() != s.options.scene) {
+        std::fprintf(stderr, "scene %d could not start; see the errors above\n", s.options.scene);
+        s.failed = true;
+        return false;
+    }
+    return true;
+}
+
+int finish(Session& s) {
+    if (s.failed) return 2;
+    platform::Engine& engine = s.engine;
+    s.bot->stop(engine);
+    int status = 0;
+    if (!s.options.screenshot.empty() && !saveScreenshot(engine, s.options.screenshot)) status = 1;
+    if (!s.dumper.finish(engine)) status = 1;
+    engine.setInputObserver(nullptr);
+    if (!s.recorder.finish()) status = 1;
+    rememberWindow(engine);
+    // A copy that shares its file with a running one said so when it started.
+    if (engine.prefs().dirty() && !engine.prefs().readOnly() && !engine.prefs().save()) status = 1;
+    platform::log::info("stopped after " + std::to_string(s.frames) + " frames");
+    return status;
+}
+
 }  // namespace
 
 int run(const Options& options) {
@@ -72,7 +125,9 @@ int run(const Options& options) {
         std::fprintf(stderr, "--log: cannot write \"%s\"\n", options.log.c_str());
         return 2;
     }
-    std::optional<InputScriptPlayer> script;
+    auto session = std::make_shared<Session>();
+    session->options = options;
+    std::optional<InputScriptPlayer>& script = session->script;
     if (!options.input.empty()) {
         std::vector<std::string> errors;
         auto parsed = loadInputScript(options.input, errors);
@@ -83,7 +138,8 @@ int run(const Options& options) {
         script.emplace(std::move(*parsed));
     }
     const std::filesystem::path assets =
-        options.assets.empty() ? QUIVER_DEFAULT_ASSETS : options.assets;
+        options.assets.empty() ? defaultAssetRoot() : std::filesystem::path(options.assets);
+    platform::log::info("assets from " + assets.string());
     if (options.check)
         return platform::runCheck(assets, [&assets](platform::Engine& e) {
             e.assets().setRoot(assets);
@@ -98,9 +154,9 @@ int run(const Options& options) {
         platform::log::error(problem);
     const std::uint64_t seed = seedRandom(options);
 
-    InputRecorder recorder;  // outlives the engine, which is told of input until the end
-    StateDumper dumper;
-    platform::Engine engine;
+    InputRecorder& recorder = session->recorder;
+    StateDumper& dumper = session->dumper;
+    platform::Engine& engine = session->engine;
     engine.assets().setRoot(assets);
     engine.prefs().open(options.prefs.empty() ? platform::PreferenceStore::defaultPath()
                                               : std::filesystem::path(options.prefs));
@@ -135,37 +191,11 @@ int run(const Options& options) {
     }
     engine.loadScene(options.scene);
 
-    std::optional<WindowKeys> windowKeys;
-    if (!options.headless) windowKeys.emplace(engine);
-    FrameClock clock(options.headless);
-    long long frames = 0;
-    BotDriver bot(options, seed);
-    while (!done(options, engine, frames) && !bot.finished()) {
-        bot.beforeFrame(engine);
-        if (script)
-            script->deliverUntil(engine.time().unscaledTime, [&engine](const InputCommand& c) {
-                deliver(engine.scriptedInput(), c);
-            });
-        recorder.setTime(engine.time().unscaledTime);
-        engine.frame(clock.next(engine.time().targetFrameRate));
-        dumper.afterFrame(engine);
-        ++frames;
-        if (frames == 1 && engine.activeSceneIndex() != options.scene) {
-            std::fprintf(stderr, "scene %d could not start; see the errors above\n", options.scene);
-            return 2;
-        }
-    }
-    bot.stop(engine);
-    int status = 0;
-    if (!options.screenshot.empty() && !saveScreenshot(engine, options.screenshot)) status = 1;
-    if (!dumper.finish(engine)) status = 1;
-    engine.setInputObserver(nullptr);
-    if (!recorder.finish()) status = 1;
-    rememberWindow(engine);
-    // A copy that shares its file with a running one said so when it started.
-    if (engine.prefs().dirty() && !engine.prefs().readOnly() && !engine.prefs().save()) status = 1;
-    platform::log::info("stopped after " + std::to_string(frames) + " frames");
-    return status;
+    if (!options.headless) session->windowKeys.emplace(engine);
+    session->clock.emplace(options.headless);
+    session->bot.emplace(options, seed);
+    return runFrames([session] { return step(*session); }, [session] { return finish(*session); },
+                     engine.prefs().path());
 }
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #include "platform/render/render_module.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +281,11 @@ Image RenderModule::capture() {
 }
 
 bool RenderModule::screenshot(const std::filesystem::path& png) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no PNG writer; a browser takes screenshots of its own.
+    log::error("cannot save \"" + png.string() + "\": no PNG screenshots in the browser");
+    return false;
+#else
     if (!lastEngine_) {
         log::error("cannot save \"" + png.string() + "\": nothing is drawn yet");
         return false;
@@ -292,6 +299,7 @@ bool RenderModule::screenshot(const std::filesystem::path& png) {
     if (!ok) log::error("cannot save \"" + png.string() + "\": " + SDL_GetError());
     if (s) SDL_FreeSurface(s);
     return ok;
+#endif
 }
 
 }  // namespace platform
