@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/cli.h"
 #include "app/modules.h"
@@ -62,6 +64,27 @@ Census count(const Engine& e) {
     return c;
 }
 
+/// Where each boar stands now.
+std::vector<std::pair<Ref<Object>, Vec3>> boarPlaces(const Engine& e) {
+    std::vector<std::pair<Ref<Object>, Vec3>> out;
+    for (const auto& o : e.objects())
+        if (!o->isTemplate() && o->name() == "Boar" && o->compareTag("Enemy"))
+            out.emplace_back(Ref<Object>(*o), o->transform().position());
+    return out;
+}
+
+/// Mean distance the boars of `from` have walked since, world units.
+double meanWalk(const std::vector<std::pair<Ref<Object>, Vec3>>& from) {
+    double sum = 0;
+    int n = 0;
+    for (const auto& [boar, at] : from) {
+        if (!boar) continue;
+        sum += distance(boar->transform().position(), at);
+        ++n;
+    }
+    return n ? sum / n : 0;
+}
+
 /// The second's start: a taunt's twelve boars at the four spawn points and a ring of 20
 /// leaving the boss, as the taunt and the cutting waves make them.
 void startTheSecond(Engine& e, MinotaurController& boss) {
@@ -110,10 +133,13 @@ void BusiestSecond(benchmark::State& state, bool draw) {
     }
     Census least{1000, 1000};
     int frame = 0;
+    double walked = 0;  // the boars' mean walk in each timed second, summed
+    std::vector<std::pair<Ref<Object>, Vec3>> places;
     for (auto _ : state) {
-        if (frame++ % kSecond == 0) {
+        if (frame % kSecond == 0) {
             state.PauseTiming();
             startTheSecond(e, *boss);
+            places = boarPlaces(e);
             state.ResumeTiming();
         }
         steer(e);
@@ -121,13 +147,19 @@ void BusiestSecond(benchmark::State& state, bool draw) {
         const Census now = count(e);
         least.boars = std::min(least.boars, now.boars);
         least.waves = std::min(least.waves, now.waves);
+        if (++frame % kSecond == 0) walked += meanWalk(places);
     }
     // Every timed frame must be one of the busy second: most boars still up and the ring
     // still out (the waves that meet a wall or the hero end there).
     if (least.boars < 8 || least.waves < 8)
         state.SkipWithError("not the busiest second: the boars or the ring thinned out");
+    const int seconds = frame / kSecond;
+    // Chasing boars walk about their speed each second; standing ones would cost nothing.
+    if (seconds == 0 || walked / seconds < 0.8)
+        state.SkipWithError("not the busiest second: the boars are not chasing");
     state.counters["boars_least"] = least.boars;
     state.counters["waves_least"] = least.waves;
+    state.counters["boar_walk"] = seconds ? walked / seconds : 0;
     state.counters["objects"] = static_cast<double>(e.objectCount());
 }
 
