@@ -45,6 +45,8 @@ std::optional<InputAction> focusKey(SDL_Keycode key) {
             return InputAction::FocusDown;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
+            // Alt+Enter is the window's full-screen switch.
+            if (SDL_GetModState() & KMOD_ALT) return std::nullopt;
             return InputAction::Submit;
         default:
             return std::nullopt;
