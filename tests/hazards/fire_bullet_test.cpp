@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "enemies/mob_manager.h"
+#include "enemies/mummy_walk.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "hero/unit_enemy.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider2d.h"
@@ -62,6 +64,29 @@ TEST_F(FireBulletTest, AKillStartsTheEnemysDeath) {
     EXPECT_FALSE(shotAlive());
     EXPECT_EQ(unit.currentHP, 0);
     EXPECT_EQ(unit.object().tag(), "Dead");
+}
+
+TEST_F(FireBulletTest, AKillFinishesABossByItsOwnDeath) {
+    shot(2);
+    Object& boss = obstacle("SandGiant", "Enemy");
+    auto& unit = boss.addComponent<UnitBoss>();
+    unit.currentHP = 2;
+    unit.isBoss = true;
+    Ref<Object> alive = boss;
+    t.stepSeconds(0.6);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(FireBulletTest, AKillTakesAMummyItsLastStep) {
+    shot(2);
+    Object& mummy = obstacle("Mummy", "Enemy");
+    mummy.addComponent<UnitBoss>().currentHP = 2;  // a summon: no death of its own
+    mummy.addComponent<MummyWalk>();
+    Ref<Object> alive = mummy;
+    t.stepSeconds(0.6);
+    EXPECT_TRUE(mummy.compareTag("Dead"));
+    t.stepSeconds(0.6);  // removed 0.55 s after its death
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(FireBulletTest, AHitThatDoesNotKillOnlyHurts) {

@@ -136,6 +136,17 @@ TEST_F(FireElemTest, ShotsLeaveStrictlyLaterThanTheRate) {
     }
 }
 
+TEST_F(FireElemTest, WithTheTimeStoppedAZeroRateShootsNoMore) {
+    elemental(false, 0);
+    enemy({0.5f, 0});
+    t.step(3);
+    const size_t shot = shots().size();
+    ASSERT_GT(shot, 0u);
+    t->setTimeScale(0);
+    t.step(10);
+    EXPECT_EQ(shots().size(), shot);
+}
+
 TEST_F(FireElemTest, SleepingItStandsAndHoldsFireAndWakesReady) {
     auto& elem = elemental(true, 0.5f);
     enemy({0.6f, 0});

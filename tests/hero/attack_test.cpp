@@ -116,6 +116,19 @@ TEST_F(AttackTest, AZeroIntervalShootsInEveryFrame) {
     EXPECT_EQ(arrows(), 5);
 }
 
+TEST_F(AttackTest, WithTheTimeStoppedAZeroIntervalShootsNoMore) {
+    joystickMode();
+    makeHero();
+    attack->fireRate = 0;
+    aimStick->setInput({1, 0});
+    t.step(3);
+    const int shot = arrows();
+    ASSERT_EQ(shot, 3);
+    t->setTimeScale(0);  // the pause
+    t.step(10);
+    EXPECT_EQ(arrows(), shot);
+}
+
 TEST_F(AttackTest, TheSpreadIsThreeArrowsAlongTheFirePoints) {
     struct Case {
         const char* name;
@@ -152,6 +165,20 @@ TEST_F(AttackTest, TheSpreadIsThreeArrowsAlongTheFirePoints) {
         EXPECT_EQ(fresh.sounds(), 1);
         EXPECT_TRUE(fresh.anim->GetBool("isShoot"));
     }
+}
+
+TEST_F(AttackTest, TheStandaloneShooterHoldsFireWhileTheTimeStands) {
+    makeArrow();
+    auto& shooter = t->createObject("Turret").addComponent<TargetSystem>();
+    shooter.bulletPrefab.root = arrowTemplate;
+    shooter.fireRate = 0;
+    makeEnemy({0, 2});
+    t.step(3);
+    const int shot = arrows();
+    ASSERT_GT(shot, 0);
+    t->setTimeScale(0);
+    t.step(10);
+    EXPECT_EQ(arrows(), shot);
 }
 
 TEST_F(AttackTest, TheStandaloneShooterOnlyRunsItsClockWhileItHasATarget) {

@@ -19,7 +19,7 @@ struct Arena {
     Object* enemyTemplate;
     TimeManager* timer;
 
-    explicit Arena(float startingTime, int waveSize = 2) {
+    explicit Arena(float startingTime, int waveSize = 2, bool withBar = false) {
         hero = &t->createObject("Hero");
         hero->setTag("Player");
         exitText = &t->createObject("ExitText");
@@ -36,6 +36,7 @@ struct Arena {
         point.transform().setLocalPosition({3, 2, 0});
         auto& points = t->createObject("Points", &pickers).addComponent<ObjectRandomizer>();
         points.objectInfos.push_back({Ref<Object>(point), 1});
+        if (withBar) pickers.addComponent<UIImage>();
         auto& tm = pickers.addComponent<TimeManager>();
         tm.prefabRandomizer = prefabs;
         tm.spawnRandomizer = points;
@@ -91,6 +92,27 @@ TEST(TimeManager, NoTimeOpensTheExitAtOnceAndResetsAPause) {
     a.t.step(2);
     EXPECT_EQ(a.t->time().timeScale, 1);
     EXPECT_TRUE(a.exitObject->activeSelf());
+}
+
+TEST(TimeManager, TheBarDrainsWithTheTimeLeft) {
+    Arena a(10, 2, true);
+    auto* bar = a.timer->object().getComponent<UIImage>();
+    a.t.stepSeconds(3);
+    EXPECT_NEAR(bar->fillAmount, a.timer->timeLeft / 10, 1e-5);
+    EXPECT_NEAR(bar->fillAmount, 0.7f, 0.02f);
+}
+
+TEST(TimeManager, TheMerchantComesOnlyWhereTheLevelHasOne) {
+    for (const bool isMerchant : {false, true}) {
+        Arena a(0);
+        Object& merchant = a.t->createObject("Merchant");
+        merchant.setActive(false);
+        a.timer->Merchant = merchant;  // set, but only shown where the level says so
+        a.timer->isMerchant = isMerchant;
+        a.t.step(2);
+        ASSERT_TRUE(a.exitObject->activeSelf());
+        EXPECT_EQ(merchant.activeSelf(), isMerchant);
+    }
 }
 
 TEST(PauseEsc, PauseHidesTheControlsAndResumeShowsTheSavedMode) {
