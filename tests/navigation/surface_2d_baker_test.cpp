@@ -107,6 +107,28 @@ TEST_F(Baker, PolygonFeedingACompositeIsBakedThroughTheComposite) {
     for (const Object* block : blocks) EXPECT_EQ(meshName(block), "TempMesh");
 }
 
+TEST_F(Baker, CollidersUnderACompositeThatItDoesNotUseStillBecomeBlocks) {
+    Object& root = child("Walls");
+    root.addComponent<platform::CompositeCollider2D>();
+    Object& post = t->createObject("Post", &root);
+    post.transform().setPosition({3, 0, 0});
+    post.addComponent<platform::CircleCollider2D>();  // not usedByComposite
+    Object& crate = t->createObject("Crate", &root);
+    crate.transform().setPosition({-3, 0, 0});
+    crate.addComponent<platform::BoxCollider2D>();
+    Object& rock = t->createObject("Rock", &root);
+    rock.transform().setPosition({0, 3, 0});
+    rock.addComponent<platform::PolygonCollider2D>();
+
+    baker.BakeCompositeCollider2D = false;  // the composite itself has nothing to give
+    const auto blocks = baker.CreateMeshes();
+    // Order: polygons, circles, boxes.
+    ASSERT_EQ(blocks.size(), 3u);
+    expectNear(blocks[0]->transform().position(), {0, 3, -1});
+    expectNear(blocks[1]->transform().position(), {3, 0, -1});
+    expectNear(blocks[2]->transform().position(), {-3, 0, -0.5f});
+}
+
 TEST_F(Baker, PolygonBlockKeepsRotationAndScaleOfItsObject) {
     Object& rock = child("Rock", {2, 3, 0});
     rock.transform().setRotationZ(45);
