@@ -1,5 +1,6 @@
 #include "audio/background_music.h"
 
+#include "audio/effects_control.h"
 #include "hero/progress_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
@@ -53,6 +54,8 @@ void BackgroundMusic::onFirstFrame() {
         instance = Ref<BackgroundMusic>(this);
         ambientVolume = engine().prefs().getFloat(progress_keys::Settings, 1.0f);
         if (ambientSource) ambientSource->setVolume(ambientVolume);
+        // The run's one settings holder also brings back the effects volume.
+        applyStoredEffectsVolume(engine());
     } else if (instance.get() != this) {
         engine().remove(object());
     }

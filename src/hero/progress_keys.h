@@ -18,6 +18,8 @@ inline constexpr const char* AttackDamage[3] = {"AttackDamage1", "AttackDamage2"
 inline constexpr const char* Control = "Control";
 /// Music volume, 0-1 (absent reads as 1).
 inline constexpr const char* Settings = "Settings";
+/// Sound effects volume, 0-1 (absent reads as 1): a setting of its own beside the music.
+inline constexpr const char* EffectsVolume = "EffectsVolume";
 
 /// The fourteen writes of the progress reset, in their order. "Control" and "Settings" keep
 /// the player's choices.

@@ -71,3 +71,25 @@ def enemy_voice():
 # scenes' ambiences and holds the music volume); copies in later scenes remove themselves.
 def every_scene():
     return [T("audio/BackgroundMusic", "BackgroundMusic")]
+
+# The sound settings: the music and the effects volume, each on a slider of its own, over
+# whatever opened it. `path` is the panel's own path; `switch` the object whose PanelSwitch
+# opened it. Escape (or B) goes back, as the Back button does.
+def sound_panel(path, switch):
+    def row(name, phrase, control, method, y):
+        slider = path + "/" + name
+        return [text(name + "Caption", phrase, 28, align="Left",
+                     r=rect([0.5, 0.5], [0.5, 0.5], [0, y - 46], [520, 36])),
+                O(name, [rect([0.5, 0.5], [0.5, 0.5], [0, y], [520, 44]),
+                         C("Slider", value=1, fillColor="#ffd24a",
+                           onValueChanged=[bind(slider, control, method)]),
+                         C(control, _slider=slider)])]
+    return O(path.split("/")[-1], [fill(), C("UIImage", color="#0b0f1cf0", raycastTarget=True),
+                                   C("FocusGroup")], [
+        text("Title", "Sound", 56, "#ffd24a", r=rect([0.5, 0.5], [0.5, 0.5], [0, -230], [760, 80])),
+        *row("Music", "MusicVolume", "MusicControl", "change_music_value", -90),
+        *row("Effects", "EffectsVolume", "EffectsControl", "change_effects_value", 40),
+        button("Back", "Back", rect([0.5, 0.5], [0.5, 0.5], [0, 170], [360, 80]),
+               [bind(switch, "PanelSwitch", "Close")], shortcut="Pause"),
+    ], active=False)
+

@@ -2,7 +2,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene
-from kit import C, O, T, at, rect, fill, bind, text, button
+from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel
 
 OUT = sys.argv[1]
 
@@ -22,14 +22,17 @@ right = lambda y, w=340, h=64: rect([1, 0], [1, 0], [-48, y], [w, h])
 small = lambda x, y: rect([0, 1], [0, 1], [x, y], [230, 56])
 link = lambda i: rect([1, 1], [1, 1], [-48 - i * 150, -28], [136, 56])
 
-menu = O(M, [C("UIRoot"), C("PlayerMenu"),
+# Arrows or the d-pad walk the menu's buttons, Enter or X presses one.
+menu = O(M, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup"),
+             C("PanelSwitch", panel=M + "/SoundPanel"),
              C("ControlNamed", Joystick=M + "/Settings/AimJoystick", Button=M + "/Settings/AimButton",
                LanguagePanel=M + "/Settings/LanguagePanel")], [
     O("Title", [rect([0.5, 0], [0.5, 0], [0, 40], [800, 110]),
                 C("Label", text="QUIVER", fontSize=96, color=GOLD)]),
     button("Start", "Start", col(220), [bind(M, "PlayerMenu", "StartGame")], color=TEAL, size=36),
     button("HowToPlay", "HowToPlay", col(316), [bind(M, "PlayerMenu", "HowToPlay")]),
-    button("Exit", "Exit", col(412), [bind(M, "PlayerMenu", "ExitGame")], shortcut="Pause"),
+    button("Sound", "Sound", col(412), [bind(M, "PanelSwitch", "Open")]),
+    button("Exit", "Exit", col(508), [bind(M, "PlayerMenu", "ExitGame")], shortcut="Pause"),
     button("Test1", "TestLevel1", small(36, -104), [bind(M, "PlayerMenu", "Test1")], size=24,
            color="#2b2f45"),
     button("Test2", "TestLevel2", small(36, -36), [bind(M, "PlayerMenu", "Test2")], size=24,
@@ -76,6 +79,7 @@ menu = O(M, [C("UIRoot"), C("PlayerMenu"),
                                           ("Russian", "ru", "LanguageRussian", 174)]],
           active=False),
     ]),
+    sound_panel(M + "/SoundPanel", M),
 ])
 write("main_menu", [
     camera("#101a2e"),

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import template
-from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, WORLD_SOUND
+from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, WORLD_SOUND, sound_panel
 
 OUT = sys.argv[1]
 
@@ -40,7 +40,7 @@ write("effects/ExplosionBurst", O("ExplosionBurst", [
 
 # ---- the background music: one looping source and the ambiences by name ----
 write("audio/BackgroundMusic", O("BackgroundMusic", [
-    C("AudioSource", loop=True, volume=1.0, priority=8),
+    C("AudioSource", loop=True, volume=1.0, priority=8, bus="Music"),
     C("AmbientLibrary", ambientGroups=[
         {"name": "Menu", "clip": "ambience_menu"}, {"name": "Sand", "clip": "ambience_sand"},
         {"name": "Dange", "clip": "ambience_dungeon"}, {"name": "Forest", "clip": "ambience_forest"}]),
@@ -118,12 +118,14 @@ H = "Run/HUD"
 MENU = "Run"
 leave_run = [bind(MENU, "PlayerMenu", "GameMenu")]  # it ends the run as it leaves
 
-def panel(name, title, buttons, hint=None):
+# Arrows or the d-pad walk a panel's buttons, Enter or X presses one.
+def panel(name, title, buttons, hint=None, extra=()):
     kids = [text("Title", title, 56, r=rect([0.5, 0.5], [0.5, 1], [0, -70], [760, 80]))]
     if hint:
         kids.append(text("Hint", hint, 28, r=rect([0.5, 0.5], [0.5, 1], [0, 10], [900, 50])))
     kids += buttons
-    return O(name, [fill(), C("UIImage", color="#0b0f1ccc", raycastTarget=True)], kids, active=False)
+    return O(name, [fill(), C("UIImage", color="#0b0f1ccc", raycastTarget=True), C("FocusGroup"),
+                    *extra], kids, active=False)
 
 hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", coinText=H + "/Coins",
                                                  IconBuffSpeed=H + "/Upgrades/Boots",
@@ -163,9 +165,13 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
         O("BarLeft", [rect([0.5, 0.5], [0.5, 0.5], [-10, 0], [10, 34]), C("UIImage", color="#fff4d6")]),
         O("BarRight", [rect([0.5, 0.5], [0.5, 0.5], [10, 0], [10, 34]), C("UIImage", color="#fff4d6")])]),
     panel("PausePanel", "Paused", [
-        button("Resume", "Resume", rect([0.5, 0.5], [0.5, 0.5], [0, 40], [360, 80]),
+        button("Resume", "Resume", rect([0.5, 0.5], [0.5, 0.5], [0, -10], [360, 80]),
                [bind(H, "PauseEsc", "Pause")]),
-        button("PauseMenu", "Menu", rect([0.5, 0.5], [0.5, 0.5], [0, 140], [360, 80]), leave_run)]),
+        button("PauseSound", "Sound", rect([0.5, 0.5], [0.5, 0.5], [0, 90], [360, 80]),
+               [bind(H + "/PausePanel", "PanelSwitch", "Open")]),
+        button("PauseMenu", "Menu", rect([0.5, 0.5], [0.5, 0.5], [0, 190], [360, 80]), leave_run),
+        sound_panel(H + "/PausePanel/SoundPanel", H + "/PausePanel")],
+          extra=[C("PanelSwitch", panel=H + "/PausePanel/SoundPanel")]),
     panel("GameOver", "GameOver", [
         button("Restart", "Restart", rect([0.5, 0.5], [0.5, 0.5], [0, 110], [360, 80]),
                [bind(MENU, "PlayerMenu", "RestartGame")], color="#2f6b3a"),

@@ -98,7 +98,7 @@ Vec2 AudioModule::findListener(Engine& engine) const {
 }
 
 AudioModule::Mix AudioModule::mixOf(const AudioSource& source, float volumeScale) const {
-    float gain = clamp01(source.volume) * volumeScale * masterVolume_;
+    float gain = clamp01(source.volume) * volumeScale * masterVolume_ * busVolume(source.bus);
     float pan = 0;
     if (source.spatial) {
         const SpatialMix m = spatialMix(listener_, source.transform().position().xy(),

@@ -12,11 +12,13 @@
 //
 // Without a sound device (options.enabled false, or none present) it says so once in the log
 // and the game runs silently; the sources keep their state exactly as with sound.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/math.h"
 #include "platform/core/module.h"
 #include "platform/core/ref.h"
@@ -24,7 +26,6 @@
 namespace platform {
 
 class AssetStore;
-class AudioSource;
 class Engine;
 class MixerDevice;
 
@@ -54,6 +55,11 @@ class AudioModule : public Module {
     /// A gain over every sound, 0..1. Takes effect at the end of the frame.
     void setMasterVolume(float volume) { masterVolume_ = clamp01(volume); }
     float masterVolume() const { return masterVolume_; }
+
+    /// A gain over the sources of one bus, 0..1 (the player's music and effects settings).
+    /// Takes effect at the end of the frame.
+    void setBusVolume(AudioBus bus, float volume) { busVolume_[index(bus)] = clamp01(volume); }
+    float busVolume(AudioBus bus) const { return busVolume_[index(bus)]; }
 
     /// Where the last frame heard from (x-y plane).
     Vec2 listener() const { return listener_; }
@@ -107,6 +113,8 @@ class AudioModule : public Module {
     bool masterMute_ = false;
     std::atomic<bool> focusLost_{false};
     float masterVolume_ = 1;
+    static constexpr std::size_t index(AudioBus bus) { return static_cast<std::size_t>(bus); }
+    std::array<float, 2> busVolume_{1, 1};
     Vec2 listener_{};
     std::vector<Ref<AudioSource>> sources_;
     std::vector<DeviceVoice> voices_;

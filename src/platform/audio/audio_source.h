@@ -4,14 +4,24 @@
 // (unscaled time), so pausing the game does not hold sounds, and it works the same with or
 // without a sound device: isPlaying(), time() and the voices are exact either way. The
 // audio module, when present, plays the voices on the mixer at the end of each frame.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/field_traits.h"
 
 namespace platform {
+
+/// Which of the player's volume settings a source follows: music apart from the effects.
+enum class AudioBus { Effects, Music };
+
+template <>
+struct EnumNames<AudioBus> {
+    static constexpr std::array names{"Effects", "Music"};
+};
 
 class AudioSource : public Behaviour<AudioSource> {
   public:
@@ -25,6 +35,7 @@ class AudioSource : public Behaviour<AudioSource> {
     /// 0 most important .. 255 least: when every voice is busy, a sound takes the place of
     /// one with a higher number (the oldest first), never of a more important one.
     int priority = 128;
+    AudioBus bus = AudioBus::Effects;  ///< the volume setting this source answers to
 
     /// Starts the clip from its beginning now (a clip already playing restarts).
     void Play();
@@ -98,6 +109,7 @@ class AudioSource : public Behaviour<AudioSource> {
             .field("minDistance", &AudioSource::minDistance, "world units of full volume")
             .field("maxDistance", &AudioSource::maxDistance, "world units where it falls silent")
             .field("priority", &AudioSource::priority, "0 most important .. 255 least")
+            .field("bus", &AudioSource::bus)
             .method("Play", &AudioSource::Play)
             .method("Stop", &AudioSource::Stop)
             .method("Pause", &AudioSource::Pause)

@@ -332,7 +332,9 @@ void InputModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {
             padAttack_ = holdAction(kSourceGamepad);
         else if (after <= 0)
             releaseAction(padAttack_, kSourceGamepad, true);
-    } else if (e.button == SDL_CONTROLLER_BUTTON_START && down) {
+    } else if ((e.button == SDL_CONTROLLER_BUTTON_START || e.button == SDL_CONTROLLER_BUTTON_B) &&
+               down) {
+        // B goes back out of a panel as Escape does; in play it pauses, as Start does.
         if (listener_) listener_->actionTap(InputAction::Pause, kSourceGamepad);
     } else if (auto action = focusPadButton(e.button); action && down && listener_) {
         listener_->actionTap(*action, kSourceGamepad);

@@ -4,6 +4,7 @@
 
 #include "audio/background_music.h"
 #include "audio/music_control.h"
+#include "platform/audio/audio_module.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/slider.h"
 #include "testkit/shipped_level.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace platform;
 
-std::string playing(testkit::ShippedLevel& l) {
+std::string playing(testkit::ShippedLevel&) {
     BackgroundMusic* music = BackgroundMusic::instance.get();
     if (!music || !music->ambientSource || !music->ambientSource->isPlaying()) return "";
     return music->ambientSource->clip ? music->ambientSource->clip.get()->name() : "";
@@ -104,4 +105,59 @@ TEST(BackgroundMusic, TheSliderSetsStoresAndRestoresTheVolume) {
     ASSERT_NE(BackgroundMusic::instance.get(), nullptr);
     EXPECT_FLOAT_EQ(BackgroundMusic::instance->ambientVolume, 0.3f);
     EXPECT_FLOAT_EQ(BackgroundMusic::instance->ambientSource->volume, 0.3f);
+}
+
+// The sound panel of the menu and of the pause panel: the effects slider moves every effect
+// and its own stored key, never the music; the music slider never the effects.
+TEST(BackgroundMusic, TheSoundPanelsKeepMusicAndEffectsApart) {
+    float effects = 0;
+    {
+        testkit::ShippedLevel l(0);
+        l.t.step();
+        auto* audio = l.t->module<AudioModule>();
+        l.t.click("Sound");
+        l.t.step();
+        l.t.slider("Effects", 0.3f);
+        l.t.step();
+        BackgroundMusic* music = BackgroundMusic::instance.get();
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->ambientSource->bus, AudioBus::Music);
+        EXPECT_FLOAT_EQ(audio->busVolume(AudioBus::Effects), 0.3f);
+        EXPECT_FLOAT_EQ(audio->busVolume(AudioBus::Music), 1.0f);
+        EXPECT_FLOAT_EQ(music->ambientSource->volume, 1.0f);
+        EXPECT_FLOAT_EQ(l.t->prefs().getFloat("EffectsVolume", -1), 0.3f);
+        EXPECT_FALSE(l.t->prefs().hasKey("Settings"));
+
+        l.t.slider("Music", 0.6f);
+        l.t.step();
+        EXPECT_FLOAT_EQ(music->ambientSource->volume, 0.6f);
+        EXPECT_FLOAT_EQ(audio->busVolume(AudioBus::Effects), 0.3f);
+        l.t.click("Back");
+        l.t.step();
+        EXPECT_EQ(l.t->find("Effects"), nullptr) << "the panel closed";
+
+        // In play, through the pause panel: both sliders open at the settings.
+        l.t->loadScene(2);
+        l.t.step(2);
+        l.t.click("PauseButton");
+        l.t.step();
+        l.t.click("PauseSound");
+        l.t.step();
+        const Object* slider = l.t->find("Effects");
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FLOAT_EQ(slider->getComponent<Slider>()->value, 0.3f);
+        EXPECT_FLOAT_EQ(l.t->find("Music")->getComponent<Slider>()->value, 0.6f);
+        effects = l.t->prefs().getFloat("EffectsVolume", -1);
+    }
+    // The next launch gives the effects their stored volume before anything sounds.
+    testkit::TestEngine next{0.02f};
+    next->assets().setRoot(QUIVER_ASSETS);
+    app::addAssetLoaders(next->assets());
+    next->addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
+    next->prefs().setFloat("EffectsVolume", effects);
+    std::string error;
+    ASSERT_TRUE(app::installScenes(next.engine(), error)) << error;
+    next->loadScene(0);
+    next.step(2);
+    EXPECT_FLOAT_EQ(next->module<AudioModule>()->busVolume(AudioBus::Effects), 0.3f);
 }
