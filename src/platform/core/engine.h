@@ -66,13 +66,17 @@ class Engine {
         Engine& engine_;
     };
 
-    // ---- Look-ups (objects in play; cost grows with the matches, not with all objects) --
+    // ---- Look-ups (objects in play) -------------------------------------------------------
+    // By tag: an index, so the cost grows with the matches, not with all objects.
     Object* findWithTag(std::string_view tag) const;  ///< first active, in creation order
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     /// Calls f for each active object with the tag, in creation order; objects made or
     /// retagged by f meanwhile are not visited.
     template <class F>
     void forEachWithTag(std::string_view tag, F&& f) const;
+    // By name or by type: a walk over every object in play (and, by type, their components),
+    // so the cost grows with all objects. For set-up and rare events, never every frame:
+    // keep the answer in a Ref instead.
     Object* find(std::string_view name) const;  ///< first active object with this name
     template <class T>
     T* findComponent() const;  ///< first enabled component of this type on an active object
@@ -107,7 +111,9 @@ class Engine {
     template <class M>
     M* module() const;
     PreferenceStore& prefs() { return prefs_; }
+    const PreferenceStore& prefs() const { return prefs_; }
     AssetStore& assets() { return assets_; }
+    const AssetStore& assets() const { return assets_; }
     ScriptedInput& scriptedInput() { return scriptedInput_; }
     /// Told of every input the interface takes (null: nobody listens). Not owned.
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
