@@ -1,32 +1,24 @@
 #pragma once
 // Ambient names, each standing for one clip.
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
-#include "platform/core/behaviour.h"
+#include "audio/clip_library.h"
 
-class AmbientLibrary : public platform::Behaviour<AmbientLibrary> {
+struct AmbientGroup {
+    std::string name;  ///< compared exactly; unique within the library
+    platform::Asset<platform::AudioClip> clip;
+    static void declare(platform::Declaration<AmbientGroup>& d) {
+        d.field("name", &AmbientGroup::name).field("clip", &AmbientGroup::clip);
+    }
+};
+
+class AmbientLibrary : public ClipLibrary<AmbientLibrary, AmbientGroup> {
   public:
-    struct AmbientGroup {
-        std::string name;  ///< compared exactly; unique within the library
-        platform::Asset<platform::AudioClip> clip;
-        static void declare(platform::Declaration<AmbientGroup>& d) {
-            d.field("name", &AmbientGroup::name).field("clip", &AmbientGroup::clip);
-        }
-    };
-
     std::vector<AmbientGroup> ambientGroups;
 
-    /// The clip registered under `name`; none for an unregistered name.
-    platform::Asset<platform::AudioClip> GetClipFromName(const std::string& name) const;
-
-    void onCreate() override;
+    const std::vector<AmbientGroup>& groups() const { return ambientGroups; }
     static void declare(platform::Declaration<AmbientLibrary>& d) {
         d.field("ambientGroups", &AmbientLibrary::ambientGroups);
     }
-
-  private:
-    std::map<std::string, platform::Asset<platform::AudioClip>> groupDictionary;
 };

@@ -59,11 +59,20 @@ void AudioManager::SetVolume(float volumePercent, AudioChannel channel) {
     if (ambientSource) ambientSource->setVolume(masterVolume * ambientVolume);
 }
 
+namespace {
+// The named clip of `library` on `source`, after `delay` seconds; without the clip (or the
+// library) the source is silenced the same way.
+template <class Library>
+void playNamed(const Ref<AudioSource>& source, const Ref<Library>& library, const std::string& name,
+               float delay) {
+    if (!source) return;
+    source->setClip(library ? library->GetClipFromName(name) : Asset<AudioClip>{});
+    source->PlayDelayed(delay);
+}
+}  // namespace
+
 void AudioManager::PlayMusic(const std::string& musicName, float delay) {
-    if (!musicSource) return;
-    musicSource->setClip(musicLibrary ? musicLibrary->GetClipFromName(musicName)
-                                      : Asset<AudioClip>{});
-    musicSource->PlayDelayed(delay);
+    playNamed(musicSource, musicLibrary, musicName, delay);
 }
 
 void AudioManager::StopMusic() {
@@ -71,10 +80,7 @@ void AudioManager::StopMusic() {
 }
 
 void AudioManager::PlayAmbient(const std::string& ambientName, float delay) {
-    if (!ambientSource) return;
-    ambientSource->setClip(ambientLibrary ? ambientLibrary->GetClipFromName(ambientName)
-                                          : Asset<AudioClip>{});
-    ambientSource->PlayDelayed(delay);
+    playNamed(ambientSource, ambientLibrary, ambientName, delay);
 }
 
 void AudioManager::StopAmbient() {

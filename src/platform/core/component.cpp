@@ -4,7 +4,11 @@
 
 namespace platform {
 
-Transform& Component::transform() const {
+Transform& Component::transform() {
+    return object_->transform();
+}
+
+const Transform& Component::transform() const {
     return object_->transform();
 }
 Engine& Component::engine() const {

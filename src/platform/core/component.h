@@ -20,7 +20,8 @@ class Component : public Tracked {
     ~Component() override = default;
 
     Object& object() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform();
+    const Transform& transform() const;
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
