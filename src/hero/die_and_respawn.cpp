@@ -121,7 +121,7 @@ void DieAndRespawn::SetPrefs() {
 void DieAndRespawn::RespawnHero() {
     object().setActive(true);
     sleepAllies(false);
-    transform().setPosition({0, 0, 0});
+    transform().setPosition(kRespawnPoint);
     transform().setRotation(Quat{});
 }
 

@@ -17,6 +17,7 @@ class DieAndRespawn : public platform::Behaviour<DieAndRespawn> {
   public:
     static constexpr float kRespawnDelay = 3;   ///< seconds away after an enemy's touch
     static constexpr float kHitEffectLife = 2;  ///< seconds a hit effect copy lives
+    static constexpr platform::Vec3 kRespawnPoint{0, 0, 0};  ///< where the hero comes back
 
     platform::Ref<platform::Label> txtLife;  ///< written by the traps, not here
     platform::Ref<platform::Label> txtCoin;

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice
+from kit import C, O, T, at, rect, text, enemy_voice, hit_flash
 
 OUT = sys.argv[1]
 
@@ -48,6 +48,7 @@ def enemy(name, anim, hp, speed, box, radius=0.3, trap=None, drops=DROPS):
         C("SpriteRenderer", sprite=f"enemies_dungeon/{anim}_walk_0"),
         C("Animator", controller=anim),
         enemy_voice(),
+        hit_flash(),
         # Each enemy brings its own drop table.
         C("MobManager", anyTrap=trap, dropRandomizer=name + "/Drops", clipDead="enemy_death",
           SoundDead=name),

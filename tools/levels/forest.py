@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, bind, text, button, enemy_voice
+from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash
 
 OUT = sys.argv[1]
 
@@ -37,6 +37,7 @@ def enemy(name, anim, sprite, hp, speed, box):
         C("SpriteRenderer", sprite=sprite),
         C("Animator", controller=anim),
         enemy_voice(),
+        hit_flash(),
         # The drop table is the level's; the bush is what a forest enemy may leave.
         C("MobManager", anyTrap="hazards/Bush", dropRandomizer=None, clipDead="enemy_death",
           SoundDead=name),
@@ -266,6 +267,7 @@ write_template("plant/Sprout", O("Sprout", [
     C("SpriteRenderer", sprite="enemies_forest/shroom_walk_0", color="#a6f08a"),
     C("Animator", controller="shroom"),
     enemy_voice(),
+    hit_flash(),
     C("MobManager", anyTrap=None, dropRandomizer="Sprout/Drops", clipDead="enemy_death",
       SoundDead="Sprout"),
     C("PositionRendererSorter")], [

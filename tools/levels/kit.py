@@ -93,3 +93,8 @@ def sound_panel(path, switch):
                [bind(switch, "PanelSwitch", "Close")], shortcut="Pause"),
     ], active=False)
 
+
+# Every hit on an enemy shows: a white flash of its sprite and a short tick from its voice.
+def hit_flash():
+    return C("HitFlash", clipHit="enemy_hit", hitVolume=1.0)
+

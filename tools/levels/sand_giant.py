@@ -16,7 +16,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice, WORLD_SOUND
+from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, WORLD_SOUND
 
 OUT = sys.argv[1]
 
@@ -40,6 +40,7 @@ write_template("enemies/Mummy", O("Mummy", [
     C("SpriteRenderer", sprite="mummy/mummy_walk_0"),
     C("Animator", controller="mummy"),
     enemy_voice(),
+    hit_flash(),
     C("MummyWalk", dropRandomizer="Mummy/Drops", clipDead="enemy_death", SoundDead="Mummy"),
     C("PositionRendererSorter")], [
     O("Drops", [C("ObjectRandomizer", objectInfos=[

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import template
-from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, WORLD_SOUND, sound_panel
+from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, hit_flash, WORLD_SOUND, sound_panel
 
 OUT = sys.argv[1]
 
@@ -77,6 +77,7 @@ def enemy(name, anim, sprite, hp, speed, box):
         C("SpriteRenderer", sprite=sprite),
         C("Animator", controller=anim),
         enemy_voice(),
+        hit_flash(),
         C("MobManager", anyTrap=None, dropRandomizer=name + "/Drops", clipDead="enemy_death",
           SoundDead=name),
         C("PositionRendererSorter")],
@@ -132,7 +133,11 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
                                                  IconBuffAttack=H + "/Upgrades/Bow",
                                                  IconBuffDamage=H + "/Upgrades/Arrows"),
                C("PauseEsc", panel=H + "/PausePanel", JoystickMove=H + "/JoystickMove",
-                 JoystickAttack=H + "/JoystickAttack", ButtonkAttack=H + "/ButtonAttack")], [
+                 JoystickAttack=H + "/JoystickAttack", ButtonkAttack=H + "/ButtonAttack"),
+               C("HeroHitFeedback", hero="Run/Hero", flash=H + "/HitFlash",
+                 lostHeart=H + "/LostHeart", ghost="Run/Ghost", countdown=H + "/Countdown")], [
+    # The hero's hit: a red flash over the view, under the rest of the interface.
+    O("HitFlash", [fill(), C("UIImage", color="#ff1e2800", raycastTarget=False)]),
     O("StatsBack", [rect([0, 0], [0, 0], [12, 10], [176, 166]), C("UIImage", color="#0b0f1c66")]),
     O("Life", [rect([0, 0], [0, 0], [24, 18], [150, 48]),
                C("Label", text="3", fontSize=38, color="#fff4d6", alignment="Left",
@@ -140,6 +145,13 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
     O("Coins", [rect([0, 0], [0, 0], [24, 70], [150, 48]),
                 C("Label", text="0", fontSize=38, color="#ffd24a", alignment="Left",
                   icon="pickups/coin4_0")]),
+    # The heart just lost rises off the life counter and fades.
+    O("LostHeart", [rect([0, 0], [0.5, 0.5], [78, 42], [40, 40]),
+                    C("UIImage", sprite="pickups/heart_0", preserveAspect=True, raycastTarget=False)],
+      active=False),
+    # Seconds until the hero is back, over its ghost at the respawn point.
+    O("Countdown", [rect([0, 0], [0.5, 0.5], [640, 280], [120, 80]),
+                    C("Label", text="3", fontSize=64, color="#fff4d6")], active=False),
     O("Upgrades", [rect([0, 0], [0, 0], [24, 124], [150, 40])], [
         # dim until the shop shows the bought level's picture
         O(n, [rect([0, 0], [0, 0], [i * 46, 0], [40, 40]),
@@ -223,7 +235,10 @@ hero = O("Hero", [
 
 # A run begins with the start values: the same reset the menu makes, so that a level
 # started directly on a fresh install plays like one reached from the menu.
-write("Hero", O("Run", [C("FuckingTrash"), C("PlayerMenu"), C("RunRecord", hero=HERO)], [hero, hud]))
+# The hero's ghost: blinks at the respawn point while an enemy's touch keeps the hero away.
+ghost = O("Ghost", [C("SpriteRenderer", sprite="hero/idle_0", color="#ffffff80")], active=False)
+write("Hero", O("Run", [C("FuckingTrash"), C("PlayerMenu"), C("RunRecord", hero=HERO)],
+                [hero, ghost, hud]))
 
 # ---- the sand arena: floor tiles and the walls around the view ----
 rng = random.Random(7)

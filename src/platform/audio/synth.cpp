@@ -21,6 +21,8 @@ constexpr Recipe kRecipes[] = {
     {"shot", recipes::shot, -24, false},
     // The hero losing a heart is the one event nobody may miss.
     {"hit", recipes::hit, -16, false},
+    // An arrow striking home: the shortest tick, as light as the shot it follows.
+    {"enemy_hit", recipes::enemyHit, -24, false},
     // Frequent and rewarding, but under the hero's hit.
     {"enemy_death", recipes::enemyDeath, -18, false},
     // Frequent and small: pleasant, never a chore to hear.

@@ -15,7 +15,7 @@
 
 namespace platform::synth {
 
-/// The effects: "shot", "hit", "enemy_death", "coin", "heal", "powerup", "nuke",
+/// The effects: "shot", "hit", "enemy_hit", "enemy_death", "coin", "heal", "powerup", "nuke",
 /// "explosion", "buy", "trap", "meteor", "boss_attack".
 const std::vector<std::string>& effectNames();
 /// The loops: "ambience_menu", "ambience_sand", "ambience_dungeon", "ambience_forest".

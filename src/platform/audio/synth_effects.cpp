@@ -76,6 +76,19 @@ Samples hit() {
     return out;
 }
 
+Samples enemyHit() {
+    // A dry, bright tick with a little body: heard on every arrow that lands.
+    Samples out = buffer(0.08f);
+    addThump(out, 0, 420, 180, 0.004f, 0.018f, 0.7f);
+    Noise noise(41);
+    Svf band;
+    addAt(out, 0, static_cast<int>(out.size()), [&](int i) {
+        return 0.8f * percussive(secondsAt(i), 0.0005f, 0.01f) *
+               band.run(noise.next(), 3200, 1.5f).band;
+    });
+    return out;
+}
+
 Samples enemyDeath() {
     // A wobbling square voice falling away, with a soft puff of dust.
     Samples out = buffer(0.5f);

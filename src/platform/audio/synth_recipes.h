@@ -7,6 +7,7 @@ namespace platform::synth::recipes {
 
 Samples shot();
 Samples hit();
+Samples enemyHit();
 Samples enemyDeath();
 Samples coin();
 Samples heal();

@@ -205,8 +205,8 @@ void RenderModule::drawFrame(Engine& engine) {
     lastEngine_ = &engine;
     if (!attachedExisting_) attachExisting(engine);
     const Camera* cam = findCamera(engine);
-    view_ = cam ? CameraView::of(cam->transform().position().xy(), cam->orthographicSize)
-                : CameraView::of({0, 0}, 6);
+    view_ = cam ? CameraView::of(cam->transform().position().xy() + shake_, cam->orthographicSize)
+                : CameraView::of(shake_, 6);
     painter_->beginFrame();
     const int artPixelsHigh =
         static_cast<int>(std::lround(2 * view_.orthographicSize * Sprite::kPixelsPerUnit));

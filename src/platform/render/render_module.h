@@ -88,6 +88,10 @@ class RenderModule : public Module {
     /// How many world renderers the last frame drew (for tests and the benchmark).
     size_t lastDrawnCount() const { return lastDrawn_; }
 
+    /// Moves the view by `offset` world units from the camera's place (a screen shake);
+    /// the camera itself stays where it is. Zero: no shake.
+    void setShake(Vec2 offset) { shake_ = offset; }
+
   private:
     struct Window;
     struct ScreenLayer {
@@ -110,6 +114,7 @@ class RenderModule : public Module {
     bool attachedExisting_ = false;
     bool drawing_ = true;
     CameraView view_;
+    Vec2 shake_{};
     Ref<Camera> camera_;
     Engine* lastEngine_ = nullptr;
     std::vector<std::string> warnedLayers_;

@@ -66,7 +66,8 @@ TEST(Synth, KnowsEveryNameTheGameUses) {
                                              "ambience_dungeon",
                                              "ambience_forest",
                                              "power_down",
-                                             "blade"};
+                                             "blade",
+                                             "enemy_hit"};
     std::vector<std::string> have = allNames();
     std::sort(have.begin(), have.end());
     std::vector<std::string> want = wanted;
