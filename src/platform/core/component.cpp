@@ -1,6 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/engine_access.h"
 
 namespace platform {
 
@@ -35,29 +36,29 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::startRoutine(Routine routine) {
-    return engine().startRoutine(*this, std::move(routine));
+    return detail::EngineAccess::startRoutine(engine(), *this, std::move(routine));
 }
 void Component::stopRoutine(RoutineId id) {
-    engine().stopRoutine(*this, id);
+    detail::EngineAccess::stopRoutine(engine(), *this, id);
 }
 void Component::stopAllRoutines() {
-    engine().stopRoutines(*this);
+    detail::EngineAccess::stopRoutines(engine(), *this);
 }
 
 void Component::invoke(std::string_view method, float delaySeconds) {
-    engine().invoke(*this, method, delaySeconds, 0, false);
+    detail::EngineAccess::invoke(engine(), *this, method, delaySeconds, 0, false);
 }
 void Component::invokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
-    engine().invoke(*this, method, delaySeconds, repeatSeconds, true);
+    detail::EngineAccess::invoke(engine(), *this, method, delaySeconds, repeatSeconds, true);
 }
 void Component::cancelInvoke() {
-    engine().cancelInvoke(*this, {}, true);
+    detail::EngineAccess::cancelInvoke(engine(), *this, {}, true);
 }
 void Component::cancelInvoke(std::string_view method) {
-    engine().cancelInvoke(*this, method, false);
+    detail::EngineAccess::cancelInvoke(engine(), *this, method, false);
 }
 bool Component::isInvoking(std::string_view method) const {
-    return engine().isInvoking(*this, method);
+    return detail::EngineAccess::isInvoking(engine(), *this, method);
 }
 
 }  // namespace platform

@@ -20,6 +20,9 @@ namespace platform {
 
 struct RoutineEntry;
 struct Invocation;
+namespace detail {
+struct EngineAccess;
+}
 
 class Engine {
   public:
@@ -119,7 +122,11 @@ class Engine {
     void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
     InputObserver* inputObserver() const { return inputObserver_; }
 
-    // ---- Used by components ------------------------------------------------------------
+  private:
+    friend class Object;
+    friend struct detail::EngineAccess;
+
+    // The plumbing of components and objects (reached through detail::EngineAccess).
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(Component& owner, RoutineId id);
     void stopRoutines(Component& owner);
@@ -132,8 +139,6 @@ class Engine {
     void tagChanged(Object& o, const std::string& oldTag);
     void nameChanged(Object& o, const std::string& oldName);
 
-  private:
-    friend class Object;
     using Index = std::unordered_map<std::string, std::vector<Object*>>;
     Object& makeObject(std::string name, Object* parent, bool isTemplate);
     Object& cloneTree(const Object& original, Object* parent, class TreeCopy& copy,

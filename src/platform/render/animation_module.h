@@ -14,11 +14,11 @@ class AnimationModule : public Module {
     ~AnimationModule() override;
     void animation(Engine& engine, float deltaSeconds) override;
 
-    // Used by Animator.
+  private:
+    friend class Animator;  // attaches and detaches itself
     void attach(Animator& a);
     void detach(Animator& a);
 
-  private:
     void attachExisting(Engine& engine);
     std::vector<Animator*> animators_;
     bool attachedExisting_ = false;

@@ -81,10 +81,6 @@ class RenderModule : public Module {
     // ---- Module hooks ------------------------------------------------------------------
     void draw(Engine& engine) override;
 
-    // Used by Renderer.
-    void attach(Renderer& r);
-    void detach(Renderer& r);
-
     /// How many world renderers the last frame drew (for tests and the benchmark).
     size_t lastDrawnCount() const { return lastDrawn_; }
 
@@ -93,6 +89,10 @@ class RenderModule : public Module {
     void setShake(Vec2 offset) { shake_ = offset; }
 
   private:
+    friend class Renderer;  // attaches and detaches itself
+    void attach(Renderer& r);
+    void detach(Renderer& r);
+
     struct Window;
     struct ScreenLayer {
         int id;

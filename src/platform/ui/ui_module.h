@@ -53,13 +53,15 @@ class UIModule : public Module, private InputListener {
     void input(Engine& engine) override;
     void draw(Engine& engine) override;
 
-    // Used by UIRoot and Joystick as they are enabled and disabled.
+  private:
+    // UIRoot and Joystick come and go as they are enabled and disabled.
+    friend class UIRoot;
+    friend class Joystick;
     void addRoot(UIRoot& root);
     void removeRoot(UIRoot& root);
     void addStick(Joystick& stick);
     void removeStick(Joystick& stick);
 
-  private:
     struct Pointer {
         Ref<Component> owner;  ///< null: the touch landed on a panel, or on nothing
         Vec2 position;
