@@ -9,6 +9,7 @@
 
 #include "app/asset_root.h"
 #include "app/bot_driver.h"
+#include "app/data_check.h"
 #include "app/frame_clock.h"
 #include "app/frame_loop.h"
 #include "app/input_recorder.h"
@@ -141,10 +142,13 @@ int run(const Options& options) {
         options.assets.empty() ? defaultAssetRoot() : std::filesystem::path(options.assets);
     platform::log::info("assets from " + assets.string());
     if (options.check)
-        return platform::runCheck(assets, [&assets](platform::Engine& e) {
-            e.assets().setRoot(assets);
-            addAssetLoaders(e.assets());
-        });
+        return platform::runCheck(
+            assets,
+            [&assets](platform::Engine& e) {
+                e.assets().setRoot(assets);
+                addAssetLoaders(e.assets());
+            },
+            [&assets] { return checkDataFiles(assets); });
     if (options.autoplay && script) {
         std::fprintf(stderr, "--autoplay: the bot can't play along with --input\n");
         return 2;

@@ -95,8 +95,8 @@ bool readState(const std::string& name, const json& v, AnimatorState& s, AssetSt
     }
     if (v.contains("frames") && !readFrames(v["frames"], s, store, error)) return false;
     const json fps = v.value("fps", json(8));
-    if (!fps.is_number() || fps.get<float>() <= 0) {
-        error = "state \"" + name + "\": \"fps\" must be a number above 0";
+    if (!fps.is_number() || !(fps.get<double>() > 0) || fps.get<double>() > 1000) {
+        error = "state \"" + name + "\": \"fps\" must be a number above 0, at most 1000";
         return false;
     }
     s.frameRate = fps.get<float>();

@@ -137,8 +137,14 @@ bool readFrame(const json& f, FrameText& out, const std::string& where, std::str
     return true;
 }
 
+constexpr double kPivotLimit = 4;
+
 bool readPivot(const json& v, Vec2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    // Fractions of the sprite: a little outside 0-1 is fine, 1e308 is a broken file.
+    auto part = [](const json& p) {
+        return p.is_number() && p.get<double>() >= -kPivotLimit && p.get<double>() <= kPivotLimit;
+    };
+    if (!v.is_array() || v.size() != 2 || !part(v[0]) || !part(v[1])) return false;
     out = {v[0].get<float>(), v[1].get<float>()};
     return true;
 }
@@ -150,7 +156,8 @@ bool readSprite(const std::string& name, const json& v, Vec2 sheetPivot, SpriteT
     const json* frames = &v;
     if (v.is_object()) {
         if (v.contains("pivot") && !readPivot(v["pivot"], out.pivot)) {
-            error = where + ": sprite \"" + name + "\": \"pivot\" must be [x, y]";
+            error = where + ": sprite \"" + name +
+                    "\": \"pivot\" must be [x, y], each from -4 to 4 (fractions of the sprite)";
             return false;
         }
         if (!v.contains("frames")) {
@@ -193,7 +200,7 @@ std::shared_ptr<const SpriteSheet> parseSpriteSheet(const json& data, const std:
     if (!buildPalette(data, paletteFolder, palette, where, error)) return nullptr;
     Vec2 pivot{0.5f, 0.5f};
     if (data.contains("pivot") && !readPivot(data["pivot"], pivot)) {
-        error = where + ": \"pivot\" must be [x, y]";
+        error = where + ": \"pivot\" must be [x, y], each from -4 to 4 (fractions of the sprite)";
         return nullptr;
     }
     std::vector<SpriteText> sprites;

@@ -49,11 +49,14 @@ CheckReport checkAssets(const FileSource& files, const std::function<void(Engine
     return report;
 }
 
-int runCheck(const std::filesystem::path& assets, const std::function<void(Engine&)>& setup) {
+int runCheck(const std::filesystem::path& assets, const std::function<void(Engine&)>& setup,
+             const std::function<std::vector<std::string>()>& more) {
     CheckReport report = checkAssets(diskFiles(assets), [&](Engine& e) {
         e.assets().setRoot(assets);  // loaders read their files from here
         if (setup) setup(e);
     });
+    if (more)
+        for (std::string& e : more()) report.errors.push_back(std::move(e));
     for (const auto& w : report.warnings) log::warning(w);
     for (const auto& e : report.errors) log::error(e);
     std::string summary = "check: " + std::to_string(report.scenes) + " scenes, " +

@@ -27,6 +27,9 @@ CheckReport checkAssets(const FileSource& files, const std::function<void(Engine
 
 /// Runs the check on `assets`, writes every error and warning to the log and a summary line;
 /// returns the exit code: 0 when there are no errors, 1 otherwise.
-int runCheck(const std::filesystem::path& assets, const std::function<void(Engine&)>& setup = {});
+/// `more` may add the errors of data files that only the program's modules can read (phrases,
+/// links, animations, sprite sheets), each naming its file.
+int runCheck(const std::filesystem::path& assets, const std::function<void(Engine&)>& setup = {},
+             const std::function<std::vector<std::string>()>& more = {});
 
 }  // namespace platform
