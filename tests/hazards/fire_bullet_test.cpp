@@ -80,12 +80,17 @@ TEST_F(FireBulletTest, AKillFinishesABossByItsOwnDeath) {
 TEST_F(FireBulletTest, AKillTakesAMummyItsLastStep) {
     shot(2);
     Object& mummy = obstacle("Mummy", "Enemy");
-    mummy.addComponent<UnitBoss>().currentHP = 2;  // a summon: no death of its own
+    auto& unit = mummy.addComponent<UnitBoss>();
+    unit.currentHP = 2;
+    unit.isBoss = false;  // a summon: no death of its own
     mummy.addComponent<MummyWalk>();
     Ref<Object> alive = mummy;
-    t.stepSeconds(0.6);
-    EXPECT_TRUE(mummy.compareTag("Dead"));
-    t.stepSeconds(0.6);  // removed 0.55 s after its death
+    while (alive && !alive->compareTag("Dead") && t->time().time < 1) t.step();
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(alive->compareTag("Dead"));
+    t.stepSeconds(0.5);
+    EXPECT_TRUE(alive);
+    t.stepSeconds(0.1);  // removed 0.55 s after its death
     EXPECT_FALSE(alive);
 }
 
