@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice, hit_flash
+from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, timer_extras, cleared_banner_rect
 
 OUT = sys.argv[1]
 
@@ -119,9 +119,9 @@ def named_spikes(name, x, y):
 SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
-def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
+def level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant):
     return O("LevelUI", [C("UIRoot")], [
-        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
+        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
         O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#2a2a33cc")], [
             O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
@@ -132,7 +132,8 @@ def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
                              startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
                              maxRng=waves[1] + 1, isMerchant=merchant is not None,
                              Merchant=merchant)])]),
-        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 60], [760, 48]), C("UIImage", color="#0b0f1c99")],
+        *timer_extras(file),
+        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
 def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start_wait=3,
@@ -161,7 +162,7 @@ def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
         # Comes in from the right once the level is cleared and walks to the middle.
         *([T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))] if merchant else []),
-        level_ui(time, waves, spawn_wait, start_wait, wave_wait, "Merchant" if merchant else None),
+        level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, "Merchant" if merchant else None),
     ])
 
 # Dungeon 1: skeletons and bats among four pillars; three traps out of step with each other.

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash
+from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash, timer_extras, cleared_banner_rect
 
 OUT = sys.argv[1]
 
@@ -84,9 +84,9 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
           ("South", 0, -5.2)]
 DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5)]
 
-def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
+def level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant):
     return O("LevelUI", [C("UIRoot")], [
-        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
+        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
         O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#2a1a0ecc")], [
             O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
@@ -97,7 +97,8 @@ def level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant):
                              startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
                              maxRng=waves[1] + 1, isMerchant=merchant is not None,
                              Merchant=merchant)])]),
-        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 60], [760, 48]), C("UIImage", color="#0b0f1c99")],
+        *timer_extras(file),
+        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
 def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3, merchant=None,
@@ -131,7 +132,7 @@ def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
         *extra,
-        level_ui(time, waves, spawn_wait, start_wait, wave_wait, merchant),
+        level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant),
     ])
 
 # A clearing with a few trees; bushes at the edges of the hero's first steps.

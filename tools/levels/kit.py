@@ -98,3 +98,17 @@ def sound_panel(path, switch):
 def hit_flash():
     return C("HitFlash", clipHit="enemy_hit", hitVolume=1.0)
 
+# Beside an arena's timer bar: the seconds left, and the level's name under the bar.
+def timer_extras(level, timer="LevelUI/TimerBack/TimerBar"):
+    return [
+        O("Seconds", [rect([0.5, 0], [0, 0], [216, 17], [80, 30]),
+                      C("Label", text="", fontSize=24, color="#fff4d6", alignment="Left"),
+                      C("TimerSeconds", timer=timer, label="LevelUI/Seconds")]),
+        O("LevelName", [rect([0.5, 0], [0.5, 0], [-10, 52], [220, 34]),
+                        C("UIImage", color="#0b0f1c99", raycastTarget=False)],
+          [text("Text", "Level" + level[:1].upper() + level[1:], 24, "#ffd24a")]),
+    ]
+
+# The "Level cleared" banner: low in the middle, clear of the exit at the top wall.
+def cleared_banner_rect():
+    return rect([0.5, 1], [0.5, 1], [0, -28], [760, 48])

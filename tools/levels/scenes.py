@@ -2,7 +2,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene
-from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel
+from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel, timer_extras, cleared_banner_rect
 
 OUT = sys.argv[1]
 
@@ -180,7 +180,7 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
 def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
           merchant=False, props=()):
     ui = O("LevelUI", [C("UIRoot")], [
-        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-40, 12], [560, 40]), C("UIImage", color="#0b0f1c66")]),
+        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
         O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#3a2a18cc")], [
             O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
@@ -191,7 +191,8 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
                              startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
                              maxRng=waves[1] + 1, isMerchant=merchant,
                              Merchant="Merchant" if merchant else None)])]),
-        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 60], [760, 48]), C("UIImage", color="#0b0f1c99")],
+        *timer_extras(file),
+        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
     write(file, [
         camera("#d9b77a"),
