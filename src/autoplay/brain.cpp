@@ -10,7 +10,7 @@ namespace {
 using platform::Vec2;
 
 constexpr double kClickGap = 0.4;      ///< seconds between two presses, as a person taps
-constexpr float kEnemyReach = 4.5f;    ///< enemies closer than this push the hero away
+constexpr float kEnemyReach = 5.5f;    ///< enemies closer than this push the hero away
 constexpr float kBossReach = 6.0f;     ///< bosses push from further off
 constexpr float kHazardReach = 2.2f;   ///< traps and bolts closer than this push away
 constexpr float kPickupReach = 14.0f;  ///< pickups further off are left
@@ -112,6 +112,9 @@ Vec2 Brain::goal(const Sight& sight, Vec2 hero, double now) {
     if (sight.exit) return *sight.exit - hero;
     Vec2 pickup;
     float distance = 0;
+    // A heart first: lives lost are what end a run.
+    if (nearest(sight.hearts, hero, pickup, distance) && distance < kPickupReach)
+        return pickup - hero;
     if (nearest(sight.pickups, hero, pickup, distance) && distance < kPickupReach)
         return pickup - hero;
     Vec2 enemy;
@@ -132,7 +135,7 @@ Vec2 Brain::goal(const Sight& sight, Vec2 hero, double now) {
 
 Vec2 Brain::steer(const Sight& sight, Vec2 hero, double now) {
     Vec2 wanted = unit(goal(sight, hero, now));
-    wanted = wanted + repulsion(sight.enemies, hero, kEnemyReach, 1.6f);
+    wanted = wanted + repulsion(sight.enemies, hero, kEnemyReach, 2.2f);
     wanted = wanted + repulsion(sight.bosses, hero, kBossReach, 2.2f);
     wanted = wanted + repulsion(sight.hazards, hero, kHazardReach, 1.4f);
     return unstick(unit(wanted), hero, now);

@@ -30,6 +30,8 @@ bool Sight::button(const std::string& name) const {
 Eyes::Kind Eyes::kindOf(const platform::Object& o) {
     if (o.compareTag("Enemy")) return Kind::Enemy;
     if (o.name() == "SandBullet" || o.name() == "Meteor") return Kind::Hazard;
+    for (const auto& c : o.components())
+        if (c->classInfo().name == "PowerUpHeal") return Kind::Heart;  // a heart looks like one
     for (const auto& c : o.components()) {
         const std::string& cls = c->classInfo().name;
         if (cls == "UnitBoss") return Kind::Boss;
@@ -76,6 +78,9 @@ void Eyes::look(const platform::Engine& engine, Sight& out) {
                 break;
             case Kind::Pickup:
                 out.pickups.push_back(at);
+                break;
+            case Kind::Heart:
+                out.hearts.push_back(at);
                 break;
             case Kind::Exit:
                 out.exit = at;

@@ -24,7 +24,8 @@ struct Sight {
     std::vector<platform::Vec2> enemies;  ///< tagged "Enemy"
     std::vector<platform::Vec2> bosses;   ///< boss bodies and parts
     std::vector<platform::Vec2> hazards;  ///< traps, bolts, meteors, slowing ground
-    std::vector<platform::Vec2> pickups;  ///< coins, hearts, power-ups lying about
+    std::vector<platform::Vec2> pickups;  ///< coins and power-ups lying about
+    std::vector<platform::Vec2> hearts;   ///< healing lying about
     std::optional<platform::Vec2> exit;   ///< shown once it is open
     std::optional<platform::Vec2> merchant;
     std::vector<std::string> buttons;  ///< names of the buttons that can be pressed now
@@ -47,6 +48,7 @@ class Eyes {
         Boss,
         Hazard,
         Pickup,
+        Heart,
         Exit,
         Merchant,
         Button,
