@@ -101,9 +101,11 @@ TEST(ShippedRun, EveryWayOutOfARunTakesAllItCarried) {
     struct Case {
         const char* name;
         std::function<void(shipped::Game&)> leave;
+        int lands = 0;  // the scene it leads to
     };
     const Case cases[] = {
         {"scene 0 loaded directly", [](shipped::Game& g) { g->loadScene(0); }},
+        {"the credits, scene 17", [](shipped::Game& g) { g->loadScene(17); }, 17},
         {"the pause panel's Menu",
          [](shipped::Game& g) {
              g.t().key("Escape");
@@ -126,7 +128,7 @@ TEST(ShippedRun, EveryWayOutOfARunTakesAllItCarried) {
         ASSERT_EQ(g.countWith<Ally>(), 1);
         c.leave(g);
         g.step(3);
-        EXPECT_EQ(g->activeSceneIndex(), 0);
+        EXPECT_EQ(g->activeSceneIndex(), c.lands);
         EXPECT_EQ(g.countWith<BattleHUD>(), 0);
         EXPECT_EQ(g.countWith<PauseEsc>(), 0);
         EXPECT_EQ(g.at("Run"), nullptr);
