@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/ui_image.h"
 
 namespace platform {
 
@@ -14,6 +15,30 @@ void LanguageOption::Choose() {
         return;
     }
     languages->setLanguage(language);
+}
+
+namespace {
+void showChosen(const Component& option, bool chosen, Color on, Color off) {
+    if (auto* image = option.getComponent<UIImage>()) image->color = chosen ? on : off;
+}
+}  // namespace
+
+bool LanguageOption::chosen() const {
+    Localization* languages = Localization::of(engine());
+    return languages && languages->language() == language;
+}
+
+void LanguageOption::onFrame() {
+    showChosen(*this, chosen(), chosenColor, idleColor);
+}
+
+bool JoystickStyleOption::chosen() const {
+    const bool floating = engine().prefs().getString(Joystick::kStyleKey, "Fixed") == "Floating";
+    return (style == JoystickStyle::Floating) == floating;
+}
+
+void JoystickStyleOption::onFrame() {
+    showChosen(*this, chosen(), chosenColor, idleColor);
 }
 
 void JoystickStyleOption::Choose() {
