@@ -44,9 +44,9 @@ def fill():
 def bind(target, component, method):
     return {"target": target, "component": component, "method": method}
 
-def text(name, phrase, size=30, color="#fff4d6", align="Center", r=None, active=True):
+def text(name, phrase, size=30, color="#fff4d6", align="Center", r=None, active=True, wrap=False):
     o = O(name, ([r] if r else []) + [C("LocalizedLabel", phrase=phrase, fontSize=size, color=color,
-                                           alignment=align)])
+                                           alignment=align, **({"wrap": True} if wrap else {}))])
     if not active:
         o["active"] = False
     return o

@@ -27,7 +27,7 @@ menu = O(M, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup"),
              C("PanelSwitch", panel=M + "/SoundPanel"),
              C("ControlNamed", Joystick=M + "/Settings/AimJoystick", Button=M + "/Settings/AimButton",
                LanguagePanel=M + "/Settings/LanguagePanel")], [
-    O("Title", [rect([0.5, 0], [0.5, 0], [0, 40], [800, 110]),
+    O("Title", [rect([0.5, 0], [0.5, 0], [0, 30], [800, 124]),
                 C("Label", text="QUIVER", fontSize=96, color=GOLD)]),
     button("Start", "Start", col(220), [bind(M, "PlayerMenu", "StartGame")], color=TEAL, size=36),
     button("HowToPlay", "HowToPlay", col(316), [bind(M, "PlayerMenu", "HowToPlay")]),
@@ -47,14 +47,16 @@ menu = O(M, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup"),
         # The option of the saved mode shows; pressing it switches to the other one.
         O("AimJoystick", [right(280, 340, 90), C("UIImage", color=TEAL),
                           C("Button", onClick=[bind(M, "ControlNamed", "SetButton")])], [
-            text("Text", "ControlJoystick", 30, r=rect([0, 0], [0, 0], [0, 6], [0, 40], [1, 0])),
-            text("Hint", "ControlJoystickHint", 18,
-                 r=rect([0, 0], [0, 0], [8, 46], [-16, 40], [1, 0]))], active=False),
+            text("Text", "ControlJoystick", 30, r=rect([0, 0], [0, 0], [0, 2], [0, 38], [1, 0])),
+            # Long hints take two lines.
+            text("Hint", "ControlJoystickHint", 17, wrap=True,
+                 r=rect([0, 0], [0, 0], [8, 40], [-16, 48], [1, 0]))], active=False),
         O("AimButton", [right(280, 340, 90), C("UIImage", color="#7a4a2a"),
                         C("Button", onClick=[bind(M, "ControlNamed", "SetJoystick")])], [
-            text("Text", "ControlButton", 30, r=rect([0, 0], [0, 0], [0, 6], [0, 40], [1, 0])),
-            text("Hint", "ControlButtonHint", 18,
-                 r=rect([0, 0], [0, 0], [8, 46], [-16, 40], [1, 0]))], active=False),
+            text("Text", "ControlButton", 30, r=rect([0, 0], [0, 0], [0, 2], [0, 38], [1, 0])),
+            # Long hints take two lines.
+            text("Hint", "ControlButtonHint", 17, wrap=True,
+                 r=rect([0, 0], [0, 0], [8, 40], [-16, 48], [1, 0]))], active=False),
         text("StyleHeader", "JoystickStyle", 26, r=right(384, 340, 36)),
         O("Fixed", [rect([1, 0], [1, 0], [-218, 424], [162, 52]), C("UIImage", color=NAVY),
                     C("JoystickStyleOption", style="Fixed"),

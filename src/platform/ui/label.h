@@ -20,6 +20,9 @@ class Label : public Behaviour<Label> {
     /// Draw smaller (down to minFontSize) when the text and icon are wider than the rectangle.
     bool shrinkToFit = true;
     float minFontSize = 12;  ///< logical pixels [> 0]
+    /// Break a text too wide for the rectangle at its spaces onto further lines (labels
+    /// without an icon), before any shrinking.
+    bool wrap = false;
 
     void setText(std::string value) { text = std::move(value); }
 
@@ -33,7 +36,8 @@ class Label : public Behaviour<Label> {
             .template field<Asset<Sprite>>("icon", &D::icon, "drawn after the text")
             .template field<float>("iconSpacing", &D::iconSpacing, "logical pixels")
             .template field<bool>("shrinkToFit", &D::shrinkToFit)
-            .template field<float>("minFontSize", &D::minFontSize, "logical pixels");
+            .template field<float>("minFontSize", &D::minFontSize, "logical pixels")
+            .template field<bool>("wrap", &D::wrap);
     }
     static void declare(Declaration<Label>& d) { declareLabel(d); }
 };

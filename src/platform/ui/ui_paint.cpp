@@ -53,21 +53,58 @@ float iconWidth(const Label& l, float height) {
     return height * float(l.icon->w) / float(l.icon->h);
 }
 
-/// The font size that fits the text and icon into `width`.
-float fittingSize(Canvas& c, const Label& l, float width) {
+/// The font size that fits `text` and the label's icon into `width`.
+float fittingSize(Canvas& c, const Label& l, const std::string& text, float width) {
     float size = l.fontSize;
     if (!l.shrinkToFit || width <= 0) return size;
-    float text = l.text.empty() ? 0 : c.measureText(l.text, size).x;
+    float textW = text.empty() ? 0 : c.measureText(text, size).x;
     float icon = iconWidth(l, size);
-    float total = text + icon + (text > 0 && icon > 0 ? l.iconSpacing : 0);
+    float total = textW + icon + (textW > 0 && icon > 0 ? l.iconSpacing : 0);
     if (total <= width) return size;
     return std::max(l.minFontSize, size * width / total);
 }
 
+/// `text` broken at spaces into lines no wider than `width` (a word longer than that keeps
+/// its own line).
+std::string wrapped(Canvas& c, const std::string& text, float size, float width) {
+    std::string out, line;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string tryLine = line.empty() ? word : line + " " + word;
+        if (!line.empty() && c.measureText(tryLine, size).x > width) {
+            out += line + "\n";
+            line = word;
+        } else {
+            line = tryLine;
+        }
+        if (end < text.size() && text[end] == '\n') {
+            out += line + "\n";
+            line.clear();
+        }
+        start = end + 1;
+    }
+    return out + line;
+}
+
+}  // namespace
+
+LabelLayout layoutLabel(Canvas& c, const Label& l, const Rect& r) {
+    std::string text = l.text;
+    if (l.wrap && !l.icon && r.w > 0 && c.measureText(text, l.fontSize).x > r.w)
+        text = wrapped(c, text, l.fontSize, r.w);
+    return {text, fittingSize(c, l, text, r.w)};
+}
+
+namespace {
+
 void paintLabel(Canvas& c, const Label& l, const Rect& r, float alpha) {
     if (l.text.empty() && !l.icon) return;
-    float fontSize = fittingSize(c, l, r.w);
-    Vec2 size = l.text.empty() ? Vec2{} : c.measureText(l.text, fontSize);
+    const LabelLayout shown = layoutLabel(c, l, r);
+    const float fontSize = shown.fontSize;
+    Vec2 size = shown.text.empty() ? Vec2{} : c.measureText(shown.text, fontSize);
     float iconW = iconWidth(l, fontSize);
     float gap = (iconW > 0 && size.x > 0) ? l.iconSpacing : 0;
     float total = size.x + gap + iconW;
@@ -76,13 +113,13 @@ void paintLabel(Canvas& c, const Label& l, const Rect& r, float alpha) {
                                                    : r.center().x - total * 0.5f;
     float cy = r.center().y;
     Color color = faded(l.color, alpha);
-    if (!l.text.empty()) {
+    if (!shown.text.empty()) {
         // Without an icon the canvas aligns each line; with one the text starts the row.
         float x = iconW > 0                         ? left
                   : l.alignment == TextAlign::Left  ? r.x
                   : l.alignment == TextAlign::Right ? r.x + r.w
                                                     : r.center().x;
-        c.drawText(l.text, {x, cy - size.y * 0.5f}, fontSize, color,
+        c.drawText(shown.text, {x, cy - size.y * 0.5f}, fontSize, color,
                    iconW > 0 ? TextAlign::Left : l.alignment);
     }
     if (iconW > 0)
