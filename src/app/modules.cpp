@@ -55,6 +55,8 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
     using namespace platform;
     if (!startVideo(options, error)) return false;
     addAssetLoaders(engine.assets());
+    // Nobody hears a headless run: its ambience loops need not be made.
+    if (options.headless) addAudioLoaders(engine.assets(), true);
 
     // The order here is the order of module calls within each step of a frame: input is
     // read before physics, drawing of the world before the interface's screen layers.

@@ -3,9 +3,9 @@
 # for SECONDS of game time per seed, in MODE (button or joystick) aiming. Fails on a run that
 # stops short of the last scene that exists without a game over, a stuck bot, an error line in
 # the log, a HUD label that disagrees with the hero in a state dump, or memory that grows by
-# more than 5 % from the second run's start to the last one's (with QUIVER_SKIP_MEMORY_CHECK=1
-# not: under the sanitizers their own quarantine and shadow memory swamp the game's, and the
-# leak checker at exit takes the check's place).
+# more than 5 % between run starts once every scene reached has been loaded. With
+# QUIVER_SKIP_MEMORY_CHECK=1 memory is not checked: under the sanitizers their own quarantine
+# and shadow memory swamp the game's, and their leak checker at exit takes the check's place.
 set -u
 quiver=$1 mode=$2 seconds=$3
 shift 3
@@ -51,13 +51,20 @@ for line in open(log, encoding="utf-8"):
 faults = [f"{log}: run {n} stopped short" for n, s in runs.items() if s != "ended" and n != max(runs)]
 if not runs:
     faults.append(f"{log}: the bot never started a run")
-if len(memory) >= 3 and not skip_memory:
-    first, final = memory[2], memory[max(memory)]
-    if final > first * 1.05:
-        faults.append(f"{log}: memory grew from {first} kB (run 2) to {final} kB (run {max(memory)})")
+# Memory is compared from the first run that starts after some run has been everywhere the
+# bot got to (every scene's assets loaded once) to the last run's start.
+text = open(log, encoding="utf-8").read()
+furthest = max((int(m[1]) for m in re.finditer(r"reached scene (\d+)", text)), default=-1)
+first_there = next((int(m[1]) for m in re.finditer(r"autoplay: run (\d+) reached scene (\d+)", text)
+                    if int(m[2]) == furthest), None)
+base = first_there + 1 if first_there is not None else None
+grew = ""
+if base in memory and base < max(memory):
+    first, final = memory[base], memory[max(memory)]
+    grew = f", memory {first} kB at run {base}, {final} kB at run {max(memory)}"
+    if final > first * 1.05 and not skip_memory:
+        faults.append(f"{log}: memory grew from {first} kB (run {base}) to {final} kB (run {max(memory)})")
 print("\n".join(faults)) if faults else None
-furthest = max((int(m[1]) for m in re.finditer(r"reached scene (\d+)", open(log).read())), default=-1)
-grew = f", memory {memory[2]} kB at run 2, {memory[max(memory)]} kB at run {max(memory)}" if len(memory) >= 3 else ""
 print(f"{len(runs)} run(s), furthest scene {furthest}{grew}")
 sys.exit(1 if faults else 0)
 PY

@@ -72,9 +72,16 @@ std::shared_ptr<const AudioClip> loadWavClip(const std::filesystem::path& file, 
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }
 
-void addAudioLoaders(AssetStore& store) {
-    store.addLoader<AudioClip>([&store](const std::string& name,
-                                        std::string& error) -> std::shared_ptr<const AudioClip> {
+void addAudioLoaders(AssetStore& store, bool silentLoops) {
+    store.addLoader<AudioClip>([&store, silentLoops](
+                                   const std::string& name,
+                                   std::string& error) -> std::shared_ptr<const AudioClip> {
+        if (silentLoops) {
+            const auto& loops = synth::ambienceNames();
+            if (std::find(loops.begin(), loops.end(), name) != loops.end())
+                return std::make_shared<const AudioClip>(
+                    name, std::vector<float>(AudioClip::kSampleRate, 0.0f));
+        }
         if (auto clip = synth::synthesize(name)) return clip;
         if (!isSafeClipName(name)) {
             error =

@@ -14,8 +14,9 @@ class AssetStore;
 /// Adds the AudioClip loader to the store. A name the synthesizer knows ("shot", "coin",
 /// "ambience_menu"... see synth.h) is synthesized on first request; any other name is read
 /// from <root>/sounds/<name> (".wav" is added when the name has no extension). Names may
-/// hold sub-folders but never leave the sounds folder.
-void addAudioLoaders(AssetStore& store);
+/// hold sub-folders but never leave the sounds folder. With `silentLoops` (a run nobody
+/// hears) the ambience loops, the slowest sounds to make, are one second of looping silence.
+void addAudioLoaders(AssetStore& store, bool silentLoops = false);
 
 /// Reads a WAV file (any format SDL reads) and converts it to a mono clip at
 /// AudioClip::kSampleRate. Null with `error` naming the file and the reason.
