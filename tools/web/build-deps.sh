@@ -136,7 +136,8 @@ for entry in "${packages[@]}"; do
   [ -f "$stamp" ] && continue
   echo "web deps: building $source $version" >&2
   dir="$(fetch "$source" "$version")"
-  "build_$recipe" "$dir"
+  # emcc now and then fails to start under a heavily loaded machine: one more try.
+  "build_$recipe" "$dir" || { echo "web deps: $source failed; trying once more" >&2; "build_$recipe" "$dir"; }
   touch "$stamp"
 done
 echo "web deps: ready in $(($(date +%s) - start)) s" >&2
