@@ -7,7 +7,8 @@
 // covers the whole view (a pause screen). Touch and the mouse never show the
 // highlight; hiding the panel forgets it.
 //
-// Buttons count when they are active, enabled and interactable, anywhere under the group.
+// Buttons count when they are active, enabled and interactable, anywhere under the group;
+// so do sliders: on a focused slider left and right move its value a tenth of its range.
 #include "platform/core/behaviour.h"
 #include "platform/input/input_listener.h"
 
@@ -15,6 +16,7 @@ namespace platform {
 
 class Button;
 class Object;
+class Slider;
 
 class FocusGroup : public Behaviour<FocusGroup> {
   public:
@@ -26,8 +28,10 @@ class FocusGroup : public Behaviour<FocusGroup> {
     void move(Vec2 direction);
     /// Clicks the focused button, as `source`; nothing without a focus.
     void submit(InputSource source);
-    /// The highlighted button, or null.
-    Button* focused() const { return focused_.get(); }
+    /// The highlighted button, or null (also while a slider has the focus).
+    Button* focused() const;
+    /// The highlighted button's or slider's object, or null.
+    Object* focusedObject() const { return focused_.get(); }
     /// Highlights `button` (one of the group's).
     void focus(Button& button);
 
@@ -40,7 +44,10 @@ class FocusGroup : public Behaviour<FocusGroup> {
     }
 
   private:
-    Ref<Button> focused_;
+    /// Left or right on a focused slider: true when it took the key.
+    bool slide(Vec2 direction);
+
+    Ref<Object> focused_;
 };
 
 }  // namespace platform

@@ -149,18 +149,20 @@ void paintJoystick(Canvas& c, const Joystick& j, const Rect& r, float alpha) {
               faded(j.handleColor, alpha));
 }
 
-// The focused button of each group, outlined over everything: a few pixels outside its art.
+// The focus of the group that hears the keys (the last one drawn), outlined over everything:
+// a few pixels outside its art. A group covered by a later one shows none.
 void paintFocus(Canvas& c, const std::vector<UiNode>& nodes) {
-    for (const UiNode& group : nodes) {
-        const auto* g = group.object->getComponent<FocusGroup>();
-        if (!g || !g->enabled() || !g->focused()) continue;
-        for (const UiNode& n : nodes) {
-            if (n.object != &g->focused()->object()) continue;
-            const float grow = g->outline + 2;
-            c.drawRectOutline(
-                {n.rect.x - grow, n.rect.y - grow, n.rect.w + 2 * grow, n.rect.h + 2 * grow},
-                faded(g->highlight, n.alpha), g->outline);
-        }
+    const FocusGroup* g = nullptr;
+    for (auto it = nodes.rbegin(); it != nodes.rend() && !g; ++it)
+        if (const auto* group = it->object->getComponent<FocusGroup>(); group && group->enabled())
+            g = group;
+    if (!g || !g->focusedObject()) return;
+    for (const UiNode& n : nodes) {
+        if (n.object != g->focusedObject()) continue;
+        const float grow = g->outline + 2;
+        c.drawRectOutline(
+            {n.rect.x - grow, n.rect.y - grow, n.rect.w + 2 * grow, n.rect.h + 2 * grow},
+            faded(g->highlight, n.alpha), g->outline);
     }
 }
 }  // namespace
