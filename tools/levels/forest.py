@@ -252,6 +252,7 @@ write_template("plant/Plantera", O("Plantera", [
     C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
     C("CircleCollider2D", isTrigger=True, radius=0.35),
     C("UnitBoss", currentHP=3, isBoss=True),
+    hit_flash(),
     C("SpriteRenderer", sprite="plant_boss/idle_0", color="#c8ff9a"),
     C("LineRenderer", width=0.08, color="#3f8f3d", sortingLayer="Ground", sortingOrder=40),
     C("BossStage"),
@@ -296,6 +297,7 @@ def boss_root(name, x, y):
         C("Animator", controller="root"),
         C("BoxCollider2D", size=[0.5, 0.8], offset=[0, 0.4]),
         C("UnitBoss", currentHP=24, isBoss=True),
+        hit_flash(),
         C("RootStage", unitBoss="Roots/" + name),
         C("BossStage"),
         C("PositionRendererSorter")], [
@@ -354,6 +356,7 @@ write_scene("plant_boss", [
         C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
         C("BoxCollider2D", enabled=False, size=[2.0, 2.4], offset=[0, 1.2]),
         C("UnitBoss", currentHP=120, isBoss=True),
+        hit_flash(),
         C("NavMeshAgent", enabled=False, speed=1.1, acceleration=6, stoppingDistance=0.5,
           radius=0.9, height=2, avoidanceQuality="Low"),
         C("SpriteRenderer", sprite="big_ent/idle_0"),

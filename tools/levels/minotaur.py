@@ -10,7 +10,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, WORLD_SOUND
+from kit import C, O, T, at, rect, text, WORLD_SOUND, hit_flash
 
 OUT = sys.argv[1]
 
@@ -63,6 +63,7 @@ boss = O("MinotaurBoss", [
     C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
     C("BoxCollider2D", size=[1.5, 1.0], offset=[0, 0.55]),
     C("UnitBoss", currentHP=MINOTAUR_HP, isBoss=True),
+    hit_flash(),
     C("NavMeshAgent", speed=2.6, acceleration=14, stoppingDistance=0, radius=0.6, height=1,
       avoidanceQuality="Low"),
     C("SpriteRenderer", sprite="minotaur/idle_0"),

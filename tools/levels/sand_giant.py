@@ -110,6 +110,7 @@ def rock(name, x, y):
 giant = O("SandGiant", [
     C("BoxCollider2D", size=[2.3, 1.1], offset=[0, 0.55]),
     C("UnitBoss", currentHP=GIANT_HP, isBoss=True),
+    hit_flash(),
     C("SandGiantAttack", trapPrefab="bosses/SandTrap", summonPrefab="enemies/Mummy",
       meteorPrefab="bosses/MeteorMarker"),
     C("SpriteRenderer", sprite="sand_giant/idle_0"),

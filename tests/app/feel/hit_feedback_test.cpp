@@ -8,6 +8,7 @@
 #include "enemies/object_randomizer.h"
 #include "hero/hit_flash.h"
 #include "hero/unit.h"
+#include "hero/unit_boss.h"
 #include "hero/unit_enemy.h"
 #include "level/time_manager.h"
 #include "platform/audio/audio_source.h"
@@ -87,5 +88,25 @@ TEST(HitFeedback, AnEnemyFlashesWhiteAndTicksOnEveryHit) {
         EXPECT_GT(sprite->flash, 0.5f) << "hit " << hit;
         EXPECT_GT(e.getComponent<AudioSource>()->oneShotsPlaying(), 0) << "hit " << hit;
         l.seconds(0.2f);
+    }
+}
+
+TEST(HitFeedback, TheBossesFlashWhiteOnEveryHitToo) {
+    struct Case {
+        int scene;
+        const char* boss;
+    };
+    for (const Case& c : {Case{6, "SandGiant"}, Case{11, "MinotaurBoss"}}) {
+        SCOPED_TRACE(c.boss);
+        testkit::ShippedLevel l(c.scene);
+        l.t.step();
+        Object* boss = l.t->find(c.boss);
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NE(boss->getComponent<HitFlash>(), nullptr);
+        boss->getComponent<UnitBoss>()->currentHP -= 1;  // what an arrow's TakeDamage does
+        l.t.step();
+        EXPECT_GT(boss->getComponent<SpriteRenderer>()->flash, 0.5f);
+        l.t.step(10);
+        EXPECT_FLOAT_EQ(boss->getComponent<SpriteRenderer>()->flash, 0);
     }
 }
