@@ -1,6 +1,7 @@
 #include "platform/render/painter.h"
 
 #include "platform/render/blend_fill.h"
+#include "platform/render/blend_mask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,25 +159,57 @@ void Painter::fillRect(Rect r, Color c) {
     SDL_RenderFillRectF(renderer_, &out);
 }
 
-bool Painter::blendDirect(const SDL_FRect& out, SDL_Color k) {
-    if (!direct_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    if (direct_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    // Clip to the view (the clip rectangle in force) and the surface.
+SDL_Surface* Painter::directOutput() const {
+    if (!direct_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    return direct_->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct_ : nullptr;
+}
+
+SDL_Rect Painter::clippedToView(SDL_Rect r) const {
+    // The view is the clip rectangle in force on the output.
     const SDL_Rect& v = viewport_;
-    const int x0 = std::max({static_cast<int>(out.x), v.x, 0});
-    const int y0 = std::max({static_cast<int>(out.y), v.y, 0});
-    const int x1 = std::min({static_cast<int>(out.x + out.w), v.x + v.w, direct_->w});
-    const int y1 = std::min({static_cast<int>(out.y + out.h), v.y + v.h, direct_->h});
-    if (x1 <= x0 || y1 <= y0) return true;
+    const int x0 = std::max({r.x, v.x, 0}), y0 = std::max({r.y, v.y, 0});
+    const int x1 = std::min({r.x + r.w, v.x + v.w, direct_->w});
+    const int y1 = std::min({r.y + r.h, v.y + v.h, direct_->h});
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+namespace {
+std::uint32_t argbOf(SDL_Color k) {
+    return (std::uint32_t{k.a} << 24) | (std::uint32_t{k.r} << 16) | (std::uint32_t{k.g} << 8) |
+           k.b;
+}
+std::uint32_t* pixelAt(SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s.pixels) +
+                                            static_cast<size_t>(y) * s.pitch) +
+           x;
+}
+}  // namespace
+
+bool Painter::blendDirect(const SDL_FRect& out, SDL_Color k) {
+    SDL_Surface* s = directOutput();
+    if (!s) return false;
+    const int x0 = static_cast<int>(out.x), y0 = static_cast<int>(out.y);
+    const SDL_Rect c = clippedToView(
+        {x0, y0, static_cast<int>(out.x + out.w) - x0, static_cast<int>(out.y + out.h) - y0});
+    if (c.w <= 0 || c.h <= 0) return true;
     SDL_RenderFlush(renderer_);  // what SDL queued lies under the panel
-    if (SDL_MUSTLOCK(direct_) && SDL_LockSurface(direct_) != 0) return false;
-    auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(direct_->pixels) +
-                                                   static_cast<size_t>(y0) * direct_->pitch) +
-                  x0;
-    const std::uint32_t argb =
-        (std::uint32_t{k.a} << 24) | (std::uint32_t{k.r} << 16) | (std::uint32_t{k.g} << 8) | k.b;
-    blendFill(first, x1 - x0, y1 - y0, direct_->pitch, argb);
-    if (SDL_MUSTLOCK(direct_)) SDL_UnlockSurface(direct_);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    blendFill(pixelAt(*s, c.x, c.y), c.w, c.h, s->pitch, argbOf(k));
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
+bool Painter::textDirect(const TextCache::Line& line, int x, int y, SDL_Color k) {
+    SDL_Surface* s = directOutput();
+    if (!s || line.coverage.size() != static_cast<size_t>(line.w) * line.h) return false;
+    const SDL_Rect c = clippedToView({x, y, line.w, line.h});
+    if (c.w <= 0 || c.h <= 0) return true;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const std::uint8_t* mask =
+        line.coverage.data() + static_cast<size_t>(c.y - y) * line.w + (c.x - x);
+    blendMask(pixelAt(*s, c.x, c.y), c.w, c.h, s->pitch, mask, line.w, argbOf(k));
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return true;
 }
 
@@ -287,9 +320,11 @@ void Painter::text(std::string_view utf8, Vec2 pos, float pixelHeight, Color c, 
                                                    : o.x - line.w;
             SDL_FRect dst{std::round(x), std::round(o.y + row * skip), static_cast<float>(line.w),
                           static_cast<float>(line.h)};
-            SDL_SetTextureColorMod(line.texture, k.r, k.g, k.b);
-            SDL_SetTextureAlphaMod(line.texture, k.a);
-            SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+            if (!textDirect(line, static_cast<int>(dst.x), static_cast<int>(dst.y), k)) {
+                SDL_SetTextureColorMod(line.texture, k.r, k.g, k.b);
+                SDL_SetTextureAlphaMod(line.texture, k.a);
+                SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
+            }
         }
         start = end + 1;
     }

@@ -72,6 +72,13 @@ class Painter {
     /// false when this output can't take that path.
     bool blendDirect(const SDL_FRect& out, SDL_Color k);
     static constexpr float kFastBlendPixels = 4096;
+    /// Coloured text onto the software target by hand (blend_mask.h); false when this
+    /// output can't take that path.
+    bool textDirect(const TextCache::Line& line, int x, int y, SDL_Color k);
+    /// The software target's pixels when the output (not a target texture) is drawn on.
+    SDL_Surface* directOutput() const;
+    /// The view clipped to `r` and the direct surface; empty if they don't meet.
+    SDL_Rect clippedToView(SDL_Rect r) const;
     void stretchInto(SDL_Surface& out, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;

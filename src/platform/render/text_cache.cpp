@@ -20,6 +20,20 @@ size_t sequenceLength(std::string_view s, size_t i) {
         if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return 0;
     return n;
 }
+
+// The alphas of the rasterised line (white, ARGB8888), which is all a coloured copy needs.
+void keepCoverage(SDL_Surface& s, std::vector<std::uint8_t>& out) {
+    out.clear();
+    if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    if (SDL_MUSTLOCK(&s) && SDL_LockSurface(&s) != 0) return;
+    out.resize(static_cast<size_t>(s.w) * s.h);
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x) out[static_cast<size_t>(y) * s.w + x] = row[x] >> 24;
+    }
+    if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
+}
 }  // namespace
 
 std::string sanitizeUtf8(std::string_view text) {
@@ -82,6 +96,7 @@ const TextCache::Line& TextCache::line(const std::string& utf8, int pixelSize) {
                 e.line.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 e.line.w = s->w;
                 e.line.h = s->h;
+                keepCoverage(*s, e.line.coverage);
                 SDL_FreeSurface(s);
                 if (e.line.texture) SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
             }

@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -26,8 +28,9 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     struct Line {
-        SDL_Texture* texture = nullptr;  ///< white text; null for an empty line
-        int w = 0, h = 0;                ///< output pixels
+        SDL_Texture* texture = nullptr;      ///< white text; null for an empty line
+        int w = 0, h = 0;                    ///< output pixels
+        std::vector<std::uint8_t> coverage;  ///< w * h alphas, for blending by hand
     };
     /// A rendered line at `pixelSize` output pixels; w/h 0 if the font is unavailable.
     const Line& line(const std::string& utf8, int pixelSize);

@@ -1,0 +1,66 @@
+// Coloured text blended by hand through its coverage: against the blend it stands for, on
+// every row length the vector path splits differently, with empty, partial and full coverage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/blend_mask.h"
+
+namespace {
+
+std::uint32_t reference(std::uint32_t d, std::uint32_t c, std::uint8_t cover) {
+    const double a = (c >> 24) / 255.0 * cover / 255.0;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const double dc = (d >> shift) & 0xff;
+        const double cc = shift == 24 ? 255 : (c >> shift) & 0xff;
+        out |= static_cast<std::uint32_t>(std::lround(cc * a + dc * (1 - a))) << shift;
+    }
+    return out;
+}
+
+int worstChannelError(std::uint32_t x, std::uint32_t y) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
+                                         static_cast<int>((y >> shift) & 0xff)));
+    return worst;
+}
+
+}  // namespace
+
+TEST(BlendMask, MatchesTheBlendOnEveryRowLengthAndLeavesUncoveredPixelsAlone) {
+    std::uint32_t seed = 11;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const std::uint32_t colour : {0xffffffffu, 0x80ffd040u, 0x01000000u, 0xff102030u}) {
+        for (int width = 1; width <= 13; ++width) {
+            const int pitch = width + 2, maskPitch = width + 1, rows = 4;
+            std::vector<std::uint32_t> px(static_cast<size_t>(pitch * rows));
+            for (auto& p : px) p = next();
+            std::vector<std::uint8_t> mask(static_cast<size_t>(maskPitch * rows));
+            // Rows of nothing, of everything and of anything, so whole empty blocks occur.
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < maskPitch; ++x)
+                    mask[static_cast<size_t>(y * maskPitch + x)] =
+                        y == 0   ? 0
+                        : y == 1 ? 255
+                                 : static_cast<std::uint8_t>(next() >> 24);
+            const std::vector<std::uint32_t> before = px;
+            platform::blendMask(px.data(), width, rows, pitch * 4, mask.data(), maskPitch, colour);
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < pitch; ++x) {
+                    const size_t i = static_cast<size_t>(y * pitch + x);
+                    const std::uint8_t cover = mask[static_cast<size_t>(y * maskPitch + x)];
+                    if (x >= width || cover == 0) {
+                        ASSERT_EQ(px[i], before[i]) << "touched at " << x << ", " << y;
+                        continue;
+                    }
+                    ASSERT_LE(worstChannelError(px[i], reference(before[i], colour, cover)), 1)
+                        << std::hex << colour << std::dec << " width " << width << " at " << x
+                        << ", " << y;
+                }
+        }
+    }
+}
