@@ -16,12 +16,42 @@ SDL_Color toSdl(Color c) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* direct)
-    : renderer_(renderer), textures_(renderer), text_(renderer), direct_(direct) {
+    : output_(renderer),
+      renderer_(renderer),
+      outputTextures_(renderer),
+      textures_(&outputTextures_),
+      text_(renderer),
+      direct_(direct && direct->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(direct)
+                  ? direct
+                  : nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() {
     if (world_) SDL_DestroyTexture(world_);
+    dropOwnWorld();
+}
+
+void Painter::dropOwnWorld() {
+    worldTextures_.reset();  // its textures go before their renderer
+    if (worldRenderer_) SDL_DestroyRenderer(worldRenderer_);
+    if (worldSurface_) SDL_FreeSurface(worldSurface_);
+    worldRenderer_ = nullptr;
+    worldSurface_ = nullptr;
+}
+
+bool Painter::ownWorld(int w, int h) {
+    if (worldSurface_ && worldSurface_->w == w && worldSurface_->h == h) return true;
+    dropOwnWorld();
+    worldSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    worldRenderer_ = worldSurface_ ? SDL_CreateSoftwareRenderer(worldSurface_) : nullptr;
+    if (!worldRenderer_) {
+        dropOwnWorld();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(worldRenderer_, SDL_BLENDMODE_BLEND);
+    worldTextures_ = std::make_unique<TextureCache>(worldRenderer_);
+    return true;
 }
 
 void Painter::beginFrame() {
@@ -49,6 +79,20 @@ void Painter::beginFrame() {
 void Painter::beginWorld(int pixelsHigh, Color background) {
     const int h = std::clamp(pixelsHigh, 16, 2048);
     const int w = static_cast<int>(std::ceil(h * Canvas::kWidth / Canvas::kHeight));
+    frameScale_ = scale_;
+    frameOrigin_ = origin_;
+    const SDL_Color bg = toSdl(background);
+    if (direct_ && ownWorld(w, h)) {
+        worldW_ = w;
+        worldH_ = h;
+        SDL_FillRect(worldSurface_, nullptr,
+                     0xff000000u | std::uint32_t{bg.r} << 16 | std::uint32_t{bg.g} << 8 | bg.b);
+        renderer_ = worldRenderer_;
+        textures_ = worldTextures_.get();
+        scale_ = h / Canvas::kHeight;
+        origin_ = {(w - Canvas::kWidth * scale_) * 0.5f, 0};
+        return;
+    }
     if (!world_ || w != worldW_ || h != worldH_) {
         if (world_) SDL_DestroyTexture(world_);
         world_ =
@@ -60,9 +104,6 @@ void Painter::beginWorld(int pixelsHigh, Color background) {
         worldW_ = w;
         worldH_ = h;
     }
-    frameScale_ = scale_;
-    frameOrigin_ = origin_;
-    const SDL_Color bg = toSdl(background);
     if (!world_ || SDL_SetRenderTarget(renderer_, world_) != 0) {
         // No target textures here: draw the world straight onto the view.
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -77,11 +118,18 @@ void Painter::beginWorld(int pixelsHigh, Color background) {
 }
 
 void Painter::endWorld() {
-    if (!world_ || SDL_GetRenderTarget(renderer_) != world_) return;
-    if (direct_) worldPixels_.resize(static_cast<size_t>(worldW_) * worldH_);
-    const bool read = direct_ && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                      worldPixels_.data(), worldW_ * 4) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool own = renderer_ == worldRenderer_ && worldRenderer_;
+    if (!own && (!world_ || SDL_GetRenderTarget(renderer_) != world_)) return;
+    if (own) {
+        SDL_RenderFlush(worldRenderer_);
+        renderer_ = output_;
+        textures_ = &outputTextures_;
+    }
+    if (direct_ && !own) worldPixels_.resize(static_cast<size_t>(worldW_) * worldH_);
+    const bool read = direct_ && !own &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           worldPixels_.data(), worldW_ * 4) == 0;
+    if (!own) SDL_SetRenderTarget(renderer_, nullptr);
     const float targetScale = scale_;
     const Vec2 targetOrigin = origin_;
     scale_ = frameScale_;
@@ -92,13 +140,17 @@ void Painter::endWorld() {
     const SDL_FPoint b = toOutput(
         {(worldW_ - targetOrigin.x) / targetScale, (worldH_ - targetOrigin.y) / targetScale});
     const SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
-    if (read)
-        stretchInto(*direct_, dst);
+    if (own)
+        stretchInto(*direct_, dst, static_cast<const std::uint32_t*>(worldSurface_->pixels),
+                    worldSurface_->pitch);
+    else if (read)
+        stretchInto(*direct_, dst, worldPixels_.data(), worldW_ * 4);
     else
         SDL_RenderCopyF(renderer_, world_, nullptr, &dst);
 }
 
-void Painter::stretchInto(SDL_Surface& out, const SDL_FRect& dst) {
+void Painter::stretchInto(SDL_Surface& out, const SDL_FRect& dst, const std::uint32_t* source,
+                          int sourcePitch) {
     // Nearest-neighbour, as SDL's stretch, but each source row is widened once and copied
     // to the output rows it covers: about four times fewer pixels looked up at 720p.
     SDL_RenderFlush(renderer_);
@@ -120,7 +172,8 @@ void Painter::stretchInto(SDL_Surface& out, const SDL_FRect& dst) {
             std::memcpy(row, lastRow, static_cast<size_t>(v.w) * 4);
             continue;
         }
-        const std::uint32_t* src = worldPixels_.data() + static_cast<size_t>(sy) * worldW_;
+        const auto* src = reinterpret_cast<const std::uint32_t*>(
+            reinterpret_cast<const std::uint8_t*>(source) + static_cast<size_t>(sy) * sourcePitch);
         for (int x = 0; x < v.w; ++x) row[x] = src[sourceX[x]];
         lastSource = sy;
         lastRow = row;
@@ -130,7 +183,8 @@ void Painter::stretchInto(SDL_Surface& out, const SDL_FRect& dst) {
 
 void Painter::endFrame() {
     text_.endFrame();
-    textures_.prune();
+    outputTextures_.prune();
+    if (worldTextures_) worldTextures_->prune();
 }
 
 SDL_FPoint Painter::toOutput(Vec2 p) const {
@@ -159,17 +213,21 @@ void Painter::fillRect(Rect r, Color c) {
     SDL_RenderFillRectF(renderer_, &out);
 }
 
-SDL_Surface* Painter::directOutput() const {
-    if (!direct_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
-    return direct_->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct_ : nullptr;
+PixelTarget Painter::directTarget() {
+    if (worldRenderer_ && renderer_ == worldRenderer_)
+        return {static_cast<std::uint32_t*>(worldSurface_->pixels),
+                worldSurface_->pitch,
+                {0, 0, worldSurface_->w, worldSurface_->h}};
+    if (!direct_ || renderer_ != output_ || SDL_GetRenderTarget(renderer_) != nullptr) return {};
+    // The view is the clip rectangle in force on the output.
+    const PixelRect view{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    return {static_cast<std::uint32_t*>(direct_->pixels), direct_->pitch,
+            clipped(view, {0, 0, direct_->w, direct_->h})};
 }
 
-SDL_Rect Painter::clippedToView(SDL_Rect r) const {
-    // The view is the clip rectangle in force on the output.
-    const SDL_Rect& v = viewport_;
-    const int x0 = std::max({r.x, v.x, 0}), y0 = std::max({r.y, v.y, 0});
-    const int x1 = std::min({r.x + r.w, v.x + v.w, direct_->w});
-    const int y1 = std::min({r.y + r.h, v.y + v.h, direct_->h});
+PixelRect Painter::clipped(const PixelRect& r, const PixelRect& clip) {
+    const int x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+    const int x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -178,38 +236,53 @@ std::uint32_t argbOf(SDL_Color k) {
     return (std::uint32_t{k.a} << 24) | (std::uint32_t{k.r} << 16) | (std::uint32_t{k.g} << 8) |
            k.b;
 }
-std::uint32_t* pixelAt(SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s.pixels) +
-                                            static_cast<size_t>(y) * s.pitch) +
+std::uint32_t* pixelAt(const PixelTarget& t, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(t.pixels) +
+                                            static_cast<size_t>(y) * t.pitchBytes) +
            x;
 }
 }  // namespace
 
 bool Painter::blendDirect(const SDL_FRect& out, SDL_Color k) {
-    SDL_Surface* s = directOutput();
-    if (!s) return false;
+    const PixelTarget t = directTarget();
+    if (!t.pixels) return false;
     const int x0 = static_cast<int>(out.x), y0 = static_cast<int>(out.y);
-    const SDL_Rect c = clippedToView(
-        {x0, y0, static_cast<int>(out.x + out.w) - x0, static_cast<int>(out.y + out.h) - y0});
+    const PixelRect c = clipped(
+        {x0, y0, static_cast<int>(out.x + out.w) - x0, static_cast<int>(out.y + out.h) - y0},
+        t.clip);
     if (c.w <= 0 || c.h <= 0) return true;
     SDL_RenderFlush(renderer_);  // what SDL queued lies under the panel
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    blendFill(pixelAt(*s, c.x, c.y), c.w, c.h, s->pitch, argbOf(k));
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    blendFill(pixelAt(t, c.x, c.y), c.w, c.h, t.pitchBytes, argbOf(k));
     return true;
 }
 
 bool Painter::textDirect(const TextCache::Line& line, int x, int y, SDL_Color k) {
-    SDL_Surface* s = directOutput();
-    if (!s || line.coverage.size() != static_cast<size_t>(line.w) * line.h) return false;
-    const SDL_Rect c = clippedToView({x, y, line.w, line.h});
+    if (line.coverage.size() != static_cast<size_t>(line.w) * line.h) return false;
+    const PixelTarget t = directTarget();
+    if (!t.pixels) return false;
+    const PixelRect c = clipped({x, y, line.w, line.h}, t.clip);
     if (c.w <= 0 || c.h <= 0) return true;
     SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     const std::uint8_t* mask =
         line.coverage.data() + static_cast<size_t>(c.y - y) * line.w + (c.x - x);
-    blendMask(pixelAt(*s, c.x, c.y), c.w, c.h, s->pitch, mask, line.w, argbOf(k));
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    blendMask(pixelAt(t, c.x, c.y), c.w, c.h, t.pitchBytes, mask, line.w, argbOf(k));
+    return true;
+}
+
+bool Painter::spriteDirect(const Sprite& s, unsigned variant, const SDL_FRect& out, SDL_Color k) {
+    const PixelTarget t = directTarget();
+    if (!t.pixels || !s.image) return false;
+    const SDL_Rect src = TextureCache::sourceRect(s, variant);
+    if (src.x < 0 || src.y < 0 || src.x + src.w > s.image->width || src.y + src.h > s.image->height)
+        return false;
+    // Both passes share the pixels: they don't belong to a renderer.
+    const std::vector<std::uint32_t>* px = outputTextures_.pixels(s, variant);
+    if (!px) return true;  // nothing to draw, as SDL would draw nothing
+    SDL_RenderFlush(renderer_);
+    blitSprite(t, px->data(), s.image->width, {src.x, src.y, src.w, src.h},
+               {static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.w),
+                static_cast<int>(out.h)},
+               argbOf(k));
     return true;
 }
 
@@ -250,7 +323,7 @@ void Painter::triangles(std::span<const Vec2> points, Color c) {
 
 void Painter::texturedTriangles(const Sprite& sprite, std::span<const Vec2> points,
                                 std::span<const Vec2> uv, Color tint) {
-    SDL_Texture* t = textures_.of(sprite);
+    SDL_Texture* t = textures_->of(sprite);
     if (!t || points.size() < 3 || uv.size() < points.size()) return;
     SDL_SetTextureColorMod(t, 255, 255, 255);  // the vertex colours carry the tint
     SDL_SetTextureAlphaMod(t, 255);
@@ -271,11 +344,12 @@ void Painter::sprite(const Sprite& s, Rect dst, float angleDeg, bool flipX, bool
     const bool turned = angleDeg != 0;
     const unsigned variant = (silhouette ? kSilhouette : 0u) | (!turned && flipX ? kMirrorX : 0u) |
                              (!turned && flipY ? kMirrorY : 0u);
-    SDL_Texture* t = textures_.of(s, variant);
-    if (!t) return;
-    const SDL_Rect src = TextureCache::sourceRect(s, variant);
     const SDL_FRect out = snapped(dst);
     const SDL_Color k = toSdl(tint);
+    if (!turned && spriteDirect(s, variant, out, k)) return;
+    SDL_Texture* t = textures_->of(s, variant);
+    if (!t) return;
+    const SDL_Rect src = TextureCache::sourceRect(s, variant);
     SDL_SetTextureColorMod(t, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(t, k.a);
     if (!turned) {
@@ -288,7 +362,7 @@ void Painter::sprite(const Sprite& s, Rect dst, float angleDeg, bool flipX, bool
 }
 
 void Painter::spritePart(const Sprite& s, Rect dst, float widthFraction, Color tint) {
-    SDL_Texture* t = textures_.of(s);
+    SDL_Texture* t = textures_->of(s);
     widthFraction = clamp01(widthFraction);
     if (!t || widthFraction <= 0) return;
     Vec2 p[6] = {{dst.x, dst.y},

@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/blit_sprite.h"
 #include "platform/render/canvas.h"
 #include "platform/render/circle_cache.h"
 #include "platform/render/text_cache.h"
@@ -26,7 +28,7 @@ class Painter {
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Renderer* sdl() const { return output_; }
 
     /// Works out the letterbox for the output's current size and clears everything to black.
     void beginFrame();
@@ -64,7 +66,7 @@ class Painter {
     void text(std::string_view utf8, Vec2 pos, float pixelHeight, Color c, TextAlign align);
     Vec2 measureText(std::string_view utf8, float pixelHeight);
 
-    TextureCache& textures() { return textures_; }
+    TextureCache& textures() { return outputTextures_; }
 
   private:
     SDL_FRect snapped(Rect logical) const;
@@ -75,14 +77,23 @@ class Painter {
     /// Coloured text onto the software target by hand (blend_mask.h); false when this
     /// output can't take that path.
     bool textDirect(const TextCache::Line& line, int x, int y, SDL_Color k);
-    /// The software target's pixels when the output (not a target texture) is drawn on.
-    SDL_Surface* directOutput() const;
-    /// The view clipped to `r` and the direct surface; empty if they don't meet.
-    SDL_Rect clippedToView(SDL_Rect r) const;
-    void stretchInto(SDL_Surface& out, const SDL_FRect& dst);
+    /// Unturned sprites onto the software target by hand (blit_sprite.h).
+    bool spriteDirect(const Sprite& s, unsigned variant, const SDL_FRect& out, SDL_Color k);
+    /// The pixels drawn on now when they can be drawn on by hand: the offscreen output
+    /// (clipped to the view) or the world's own pixels; null pixels otherwise.
+    PixelTarget directTarget();
+    static PixelRect clipped(const PixelRect& r, const PixelRect& clip);
+    /// Offscreen, the world is drawn on pixels of its own (no read-back before the stretch),
+    /// by a second software renderer with its own textures for what SDL still draws.
+    bool ownWorld(int w, int h);
+    void dropOwnWorld();
+    void stretchInto(SDL_Surface& out, const SDL_FRect& dst, const std::uint32_t* source,
+                     int sourcePitch);
 
-    SDL_Renderer* renderer_;
-    TextureCache textures_;
+    SDL_Renderer* output_;
+    SDL_Renderer* renderer_;  // output_, or the world's own renderer during the world pass
+    TextureCache outputTextures_;
+    TextureCache* textures_;  // of renderer_
     TextCache text_;
     CircleCache circles_;
     std::vector<SDL_FRect> spans_;        // a disc's rows, reused
@@ -92,6 +103,9 @@ class Painter {
     SDL_Surface* direct_;
     std::vector<std::uint32_t> worldPixels_;
     SDL_Texture* world_ = nullptr;
+    SDL_Surface* worldSurface_ = nullptr;
+    SDL_Renderer* worldRenderer_ = nullptr;
+    std::unique_ptr<TextureCache> worldTextures_;
     int worldW_ = 0, worldH_ = 0;
     float frameScale_ = 1;
     Vec2 frameOrigin_{0, 0};

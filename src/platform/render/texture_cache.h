@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/sprite.h"
 
@@ -29,6 +31,9 @@ class TextureCache {
     /// The texture of the sprite's image in a variant (TextureVariant bits), or null (logged
     /// once per image) if it can't be made.
     SDL_Texture* of(const Sprite& sprite, unsigned variant = 0);
+    /// The ARGB pixels of the sprite's image in a variant, for drawing by hand; null if the
+    /// image has none.
+    const std::vector<std::uint32_t>* pixels(const Sprite& sprite, unsigned variant = 0);
     /// The sprite's rectangle inside a variant's texture (mirroring moves it).
     static SDL_Rect sourceRect(const Sprite& sprite, unsigned variant);
     /// Drops the textures of images that no longer exist.
@@ -39,8 +44,10 @@ class TextureCache {
     struct Entry {
         std::weak_ptr<const Image> image;
         std::array<SDL_Texture*, 8> textures{};
+        std::array<std::vector<std::uint32_t>, 8> argb;
         bool failed = false;
     };
+    Entry* entryOf(const Sprite& sprite);
     SDL_Texture* make(const Image& image, unsigned variant);
     static void destroy(Entry& e);
 
