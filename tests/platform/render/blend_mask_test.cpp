@@ -52,8 +52,9 @@ TEST(BlendMask, MatchesTheBlendOnEveryRowLengthAndLeavesUncoveredPixelsAlone) {
             for (int y = 0; y < rows; ++y)
                 for (int x = 0; x < pitch; ++x) {
                     const size_t i = static_cast<size_t>(y * pitch + x);
-                    const std::uint8_t cover = mask[static_cast<size_t>(y * maskPitch + x)];
-                    if (x >= width || cover == 0) {
+                    const std::uint8_t cover =
+                        x < width ? mask[static_cast<size_t>(y * maskPitch + x)] : 0;
+                    if (cover == 0) {
                         ASSERT_EQ(px[i], before[i]) << "touched at " << x << ", " << y;
                         continue;
                     }
