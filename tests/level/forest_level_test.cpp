@@ -4,6 +4,7 @@
 
 #include "app/shipped_run/shipped_game.h"
 #include "enemies/mob_manager.h"
+#include "enemies/object_randomizer.h"
 #include "hazards/bush_debuff.h"
 #include "hero/player_movement.h"
 #include "hero/unit.h"
@@ -54,10 +55,11 @@ TEST(ShippedForest, LeavingTheLevelFromABushKeepsTheStoredSpeed) {
 TEST(ShippedForest, EnemiesOfThreeOrFourHitPointsLeaveBushes) {
     shipped::Game g(kForest1);
     int kinds = 0;
-    for (const char* name : {"Prototypes/Wolf", "Prototypes/Spider"}) {
-        SCOPED_TRACE(name);
-        Object* enemy = g.at(name);
+    // The waves copy the enemy templates, each carrying the forest's drop table.
+    for (const ObjectInfo& info : g.at("Waves")->getComponent<ObjectRandomizer>()->objectInfos) {
+        Object* enemy = info.obj.get();
         ASSERT_NE(enemy, nullptr);
+        SCOPED_TRACE(enemy->name());
         ++kinds;
         const int hp = enemy->getComponent<UnitEnemy>()->currentHP;
         EXPECT_GE(hp, 3);
@@ -65,7 +67,7 @@ TEST(ShippedForest, EnemiesOfThreeOrFourHitPointsLeaveBushes) {
         auto* mob = enemy->getComponent<MobManager>();
         ASSERT_TRUE(mob->anyTrap);
         EXPECT_TRUE(mob->anyTrap.get()->getComponent<BushDebuff>());
-        EXPECT_TRUE(mob->dropRandomizer) << "the level's drop table";
+        EXPECT_TRUE(mob->dropRandomizer) << "the forest's drop table";
     }
     EXPECT_EQ(kinds, 2);
 }

@@ -26,6 +26,8 @@ write_template("hazards/Bush", O("Bush", [
     C("BoxCollider2D", isTrigger=True, size=[0.9, 0.7], offset=[0, 0]),
     C("BushDebuff")], layer="Trap"))
 
+DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5)]
+
 # Forest enemies: three or four hit points, each with its own pace and look.
 def enemy(name, anim, sprite, hp, speed, box):
     write_template("enemies/" + name, O(name, [
@@ -38,10 +40,13 @@ def enemy(name, anim, sprite, hp, speed, box):
         C("Animator", controller=anim),
         enemy_voice(),
         hit_flash(),
-        # The drop table is the level's; the bush is what a forest enemy may leave.
-        C("MobManager", anyTrap="hazards/Bush", dropRandomizer=None, clipDead="enemy_death",
-          SoundDead=name),
-        C("PositionRendererSorter")], tag="Enemy", layer="Enemy"))
+        # Each enemy carries the forest's drop table; the bush is what it may leave.
+        C("MobManager", anyTrap="hazards/Bush", dropRandomizer=name + "/Drops",
+          clipDead="enemy_death", SoundDead=name),
+        C("PositionRendererSorter")],
+        [O("Drops", [C("ObjectRandomizer", objectInfos=[
+            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in DROPS])])],
+        tag="Enemy", layer="Enemy"))
 
 enemy("Wolf", "wolf", "enemies_forest/wolf_walk_0", 3, 1.6, [0.8, 0.5])
 enemy("Spider", "spider", "enemies_forest/spider_walk_0", 3, 1.2, [0.75, 0.5])
@@ -82,7 +87,6 @@ def bush(name, x, y):
 SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
-DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5)]
 
 def level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant):
     return O("LevelUI", [C("UIRoot")], [
@@ -103,7 +107,6 @@ def level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant):
 
 def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3, merchant=None,
           extra=()):
-    kinds = [k for k, _ in mix]
     write_scene(file, [
         O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#173d20")]),
         O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
@@ -117,15 +120,9 @@ def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3
         O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
             {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
           [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
+        # The waves copy enemy templates, which bring their own drop table.
         O("Waves", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "Prototypes/" + k, "weighting": w} for k, w in mix])]),
-        O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "Prototypes/" + k, "weighting": w} for k, w in DROPS])]),
-        # What the waves and drops copy. Kept inactive: only their copies play.
-        O("Prototypes", active=False, children=[
-            *[T("enemies/" + k, overrides=[{"type": "MobManager", "fields": {"dropRandomizer": "Drops"}}])
-              for k in kinds],
-            *[T("pickups/" + k) for k, _ in DROPS]]),
+            {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])]),
         O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
                    C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
                      color="#c58cff", size=0.12),
