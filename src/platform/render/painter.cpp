@@ -208,7 +208,7 @@ void Painter::fillRect(Rect r, Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
     const SDL_FRect out = snapped(r);
     SDL_Color k = toSdl(c);
-    if (k.a > 0 && k.a < 255 && out.w * out.h >= kFastBlendPixels && blendDirect(out, k)) return;
+    if (k.a > 0 && fillDirect(out, k)) return;
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderFillRectF(renderer_, &out);
 }
@@ -243,16 +243,21 @@ std::uint32_t* pixelAt(const PixelTarget& t, int x, int y) {
 }
 }  // namespace
 
-bool Painter::blendDirect(const SDL_FRect& out, SDL_Color k) {
+bool Painter::fillDirect(const SDL_FRect& out, SDL_Color k) {
     const PixelTarget t = directTarget();
     if (!t.pixels) return false;
-    const int x0 = static_cast<int>(out.x), y0 = static_cast<int>(out.y);
-    const PixelRect c = clipped(
-        {x0, y0, static_cast<int>(out.x + out.w) - x0, static_cast<int>(out.y + out.h) - y0},
-        t.clip);
+    // As SDL fills: a rectangle is at least one pixel wide and high.
+    const PixelRect c =
+        clipped({static_cast<int>(out.x), static_cast<int>(out.y),
+                 std::max(1, static_cast<int>(out.w)), std::max(1, static_cast<int>(out.h))},
+                t.clip);
     if (c.w <= 0 || c.h <= 0) return true;
-    SDL_RenderFlush(renderer_);  // what SDL queued lies under the panel
-    blendFill(pixelAt(t, c.x, c.y), c.w, c.h, t.pitchBytes, argbOf(k));
+    SDL_RenderFlush(renderer_);  // what SDL queued lies under the fill
+    if (k.a < 255) {
+        blendFill(pixelAt(t, c.x, c.y), c.w, c.h, t.pitchBytes, argbOf(k));
+        return true;
+    }
+    for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(pixelAt(t, c.x, y), c.w, argbOf(k));
     return true;
 }
 
@@ -309,6 +314,10 @@ void Painter::disc(Vec2 center, float radius, Color c) {
     for (const CircleCache::Span& s : d->rows)
         spans_.push_back({left + s.x, top + s.y, static_cast<float>(s.w), 1});
     const SDL_Color k = toSdl(c);
+    if (directTarget().pixels) {
+        for (const SDL_FRect& span : spans_) fillDirect(span, k);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderFillRectsF(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }

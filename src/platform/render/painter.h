@@ -70,10 +70,9 @@ class Painter {
 
   private:
     SDL_FRect snapped(Rect logical) const;
-    /// Large translucent fills on the software target are blended by hand (blend_fill.h);
-    /// false when this output can't take that path.
-    bool blendDirect(const SDL_FRect& out, SDL_Color k);
-    static constexpr float kFastBlendPixels = 4096;
+    /// Fills on the software target are done by hand (blend_fill.h): SDL blends them one
+    /// pixel at a time. False when this output can't take that path.
+    bool fillDirect(const SDL_FRect& out, SDL_Color k);
     /// Coloured text onto the software target by hand (blend_mask.h); false when this
     /// output can't take that path.
     bool textDirect(const TextCache::Line& line, int x, int y, SDL_Color k);
