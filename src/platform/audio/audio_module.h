@@ -75,13 +75,14 @@ class AudioModule : public Module {
     };
     Counts counts() const;
 
-    /// Sources register themselves when created; ones made before the module are found at
-    /// its first frame.
-    void attach(AudioSource& source);
-
     void endOfFrame(Engine& engine) override;
 
   private:
+    /// Sources register themselves when created; ones made before the module are found at
+    /// its first frame.
+    friend class AudioSource;
+    void attach(AudioSource& source);
+
     struct DeviceVoice {
         Ref<AudioSource> owner;
         std::uint64_t voice = 0;  ///< the source's voice id

@@ -19,7 +19,8 @@ class Component : public Tracked {
     Component() = default;
     ~Component() override = default;
 
-    Object& object() const { return *object_; }
+    Object& object() { return *object_; }
+    const Object& object() const { return *object_; }
     Transform& transform();
     const Transform& transform() const;
     Engine& engine() const;

@@ -71,7 +71,9 @@ class NavigationWorld : public Module {
     };
     BakeStats bakeStats() const { return stats_; }
 
-    // ---- Used by NavMeshAgent and NavigationSurface --------------------------------------
+  private:
+    // Agents reach the crowd through these; nothing else should.
+    friend class NavMeshAgent;
     void attach(NavMeshAgent& agent);
     void detach(NavMeshAgent& agent);
     bool warp(NavMeshAgent& agent, Vec3 position);
@@ -80,7 +82,6 @@ class NavigationWorld : public Module {
     bool isOnMesh(const NavMeshAgent& agent) const;
     std::vector<Vec2> pathCorners(const NavMeshAgent& agent) const;
 
-  private:
     void bake();
     void rebuildCrowd(int capacity, float maxRadius);
     void addToCrowd(NavMeshAgent& agent);

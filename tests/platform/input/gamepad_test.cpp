@@ -2,7 +2,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
-#include "ui_fixture.h"
+#include "platform/ui/ui_fixture.h"
 
 namespace uitest {
 namespace {
