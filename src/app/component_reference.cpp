@@ -1,5 +1,7 @@
 #include "app/component_reference.h"
 
+#include "app/json_field_writer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -13,53 +15,6 @@ namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Writes a field's default value as the JSON a scene file would hold.
-class DefaultWriter final : public platform::DataWriter {
-  public:
-    explicit DefaultWriter(Json& out) : out_(out) {}
-    void writeNull() override { out_ = nullptr; }
-    void writeBool(bool v) override { out_ = v; }
-    void writeInteger(long long v) override { out_ = v; }
-    void writeNumber(double v) override { out_ = number(v); }
-    void writeString(std::string_view v) override { out_ = std::string(v); }
-    void writeVector(const float* v, int count) override {
-        out_ = Json::array();
-        for (int i = 0; i < count; ++i) out_.push_back(number(v[i]));
-    }
-    void writeColor(const platform::Color& c) override {
-        out_ = Json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
-    }
-    void writeList(size_t count, const std::function<void(DataWriter&, size_t)>& element) override {
-        out_ = Json::array();
-        for (size_t i = 0; i < count; ++i) {
-            Json item;
-            DefaultWriter w(item);
-            element(w, i);
-            out_.push_back(std::move(item));
-        }
-    }
-    void writeRecord(const platform::FieldList& fields, const void* record) override {
-        out_ = Json::object();
-        for (const auto& f : fields.fields) {
-            DefaultWriter w(out_[f.name]);
-            f.codec.write(w, f.address(const_cast<void*>(record)));
-        }
-    }
-    void writeObject(const platform::Object*) override { out_ = nullptr; }
-    void writeComponent(const platform::Component*) override { out_ = nullptr; }
-
-  private:
-    // Rounded to float precision, so a default of 0.1f reads 0.1.
-    static Json number(double v) {
-        if (!std::isfinite(v)) return nullptr;
-        std::ostringstream s;
-        s.precision(7);
-        s << v;
-        return Json::parse(s.str());
-    }
-    Json& out_;
-};
 
 std::string cell(std::string text) {
     std::string out;
@@ -78,7 +33,7 @@ void describeFields(const platform::ClassInfo& info, std::ostringstream& out) {
         std::string value;
         if (sample && f.codec.write) {
             Json v;
-            DefaultWriter w(v);
+            JsonFieldWriter w(v, {.floatDigits = true, .references = false});
             f.codec.write(w, f.address(info.self(*sample)));
             value = v.is_null() ? "" : "`" + v.dump() + "`";
         }

@@ -1,5 +1,7 @@
 #include "app/state_dump.h"
 
+#include "app/json_field_writer.h"
+
 #include <cmath>
 
 #include "platform/core/class_info.h"
@@ -18,52 +20,6 @@ Json number(double v) {
     return std::isfinite(v) ? Json(v) : Json(nullptr);
 }
 
-class JsonWriter : public platform::DataWriter {
-  public:
-    explicit JsonWriter(Json& out) : out_(out) {}
-    void writeNull() override { out_ = nullptr; }
-    void writeBool(bool v) override { out_ = v; }
-    void writeInteger(long long v) override { out_ = v; }
-    void writeNumber(double v) override { out_ = number(v); }
-    void writeString(std::string_view v) override { out_ = std::string(v); }
-    void writeVector(const float* v, int count) override {
-        out_ = Json::array();
-        for (int i = 0; i < count; ++i) out_.push_back(number(v[i]));
-    }
-    void writeColor(const platform::Color& c) override {
-        out_ = Json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
-    }
-    void writeList(size_t count, const std::function<void(DataWriter&, size_t)>& element) override {
-        out_ = Json::array();
-        for (size_t i = 0; i < count; ++i) {
-            Json item;
-            JsonWriter w(item);
-            element(w, i);
-            out_.push_back(std::move(item));
-        }
-    }
-    void writeRecord(const platform::FieldList& fields, const void* record) override {
-        out_ = Json::object();
-        for (const auto& f : fields.fields) {
-            JsonWriter w(out_[f.name]);
-            f.codec.write(w, f.address(const_cast<void*>(record)));
-        }
-    }
-    void writeObject(const platform::Object* o) override {
-        out_ = o ? Json(platform::pathOf(*o)) : Json(nullptr);
-    }
-    void writeComponent(const platform::Component* c) override {
-        if (!c) {
-            out_ = nullptr;
-            return;
-        }
-        out_ = platform::pathOf(c->object()) + ":" + c->classInfo().name;
-    }
-
-  private:
-    Json& out_;
-};
-
 Json componentOf(const platform::Component& c) {
     const platform::ClassInfo& info = c.classInfo();
     Json j = {{"type", info.name}, {"enabled", c.enabled()}};
@@ -71,7 +27,7 @@ Json componentOf(const platform::Component& c) {
     auto& component = const_cast<platform::Component&>(c);
     void* self = info.self(component);
     for (const auto& f : info.fields.fields) {
-        JsonWriter w(fields[f.name]);
+        JsonFieldWriter w(fields[f.name]);
         f.codec.write(w, f.address(self));
     }
     j["fields"] = std::move(fields);

@@ -7,29 +7,7 @@
 #include <vector>
 
 #include "platform/render/blend_fill.h"
-
-namespace {
-
-std::uint32_t reference(std::uint32_t d, std::uint32_t c) {
-    const double a = (c >> 24) / 255.0;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const double dc = (d >> shift) & 0xff;
-        const double cc = shift == 24 ? 255 : (c >> shift) & 0xff;
-        out |= static_cast<std::uint32_t>(std::lround(cc * a + dc * (1 - a))) << shift;
-    }
-    return out;
-}
-
-int worstChannelError(std::uint32_t x, std::uint32_t y) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((x >> shift) & 0xff) -
-                                         static_cast<int>((y >> shift) & 0xff)));
-    return worst;
-}
-
-}  // namespace
+#include "platform/render/blend_reference.h"
 
 TEST(BlendFill, MatchesTheBlendOnEveryRowLengthAndLeavesThePaddingAlone) {
     std::uint32_t seed = 7;
@@ -48,7 +26,9 @@ TEST(BlendFill, MatchesTheBlendOnEveryRowLengthAndLeavesThePaddingAlone) {
                         ASSERT_EQ(px[i], before[i]) << "padding touched at " << x;
                         continue;
                     }
-                    ASSERT_LE(worstChannelError(px[i], reference(before[i], colour)), 1)
+                    ASSERT_LE(blend_reference::worstChannelError(
+                                  px[i], blend_reference::over(before[i], colour)),
+                              1)
                         << std::hex << colour << " width " << std::dec << width << " x " << x;
                 }
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/blend_reference.h"
 #include "platform/render/blit_sprite.h"
 
 using platform::PixelRect;
@@ -26,14 +27,6 @@ std::uint32_t reference(std::uint32_t s, std::uint32_t d, std::uint32_t tint) {
                << shift;
     }
     return out;
-}
-
-int worstChannelError(std::uint32_t x, std::uint32_t y) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>(channel(x, shift)) -
-                                         static_cast<int>(channel(y, shift))));
-    return worst;
 }
 
 struct Case {
@@ -83,7 +76,8 @@ TEST(BlitSprite, CopiesScalesTintsBlendsAndClipsAsEachPixelSays) {
                 const int sx = c.src.x + (2 * (x - c.dst.x) + 1) * c.src.w / (2 * c.dst.w);
                 const int sy = c.src.y + (2 * (y - c.dst.y) + 1) * c.src.h / (2 * c.dst.h);
                 const std::uint32_t s = image[static_cast<size_t>(sy * kImage + sx)];
-                ASSERT_LE(worstChannelError(out[i], reference(s, before[i], c.tint)), 1)
+                ASSERT_LE(
+                    blend_reference::worstChannelError(out[i], reference(s, before[i], c.tint)), 1)
                     << c.what << " at " << x << ", " << y;
             }
     }
