@@ -24,6 +24,8 @@
 #include "platform/render/animation_module.h"
 #include "platform/ui/ui_module.h"
 
+#include "program_engine.h"
+
 using namespace platform;
 
 namespace {
@@ -31,16 +33,6 @@ namespace {
 constexpr int kArena = 16;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kSecond = 60;  // frames of one timed second
-
-void installWithoutDrawing(Engine& e) {
-    app::addAssetLoaders(e.assets());
-    e.addModule(std::make_unique<UIModule>(e));
-    e.addModule(std::make_unique<PhysicsWorld>())
-        .loadLayers(e.assets().root() / "physics_layers.json");
-    e.addModule(std::make_unique<NavigationWorld>(e));
-    e.addModule(std::make_unique<AnimationModule>());
-    e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
-}
 
 void steer(Engine& e) {
     const double t = e.time().unscaledTime;
@@ -99,22 +91,9 @@ void startTheSecond(Engine& e, BigEntController& ent, Object& hero) {
 }
 
 void BusiestSecond(benchmark::State& state, bool draw) {
-    log::setQuietBelow(LogLevel::Error);
     Engine e;
-    e.assets().setRoot(QUIVER_ASSETS);
     std::string error;
-    if (draw) {
-        app::Options o;
-        o.headless = true;
-        o.draw = true;
-        if (!app::installModules(e, o, error) || !app::drawsEveryFrame(e)) {
-            state.SkipWithError(error.empty() ? "frames are not drawn" : error.c_str());
-            return;
-        }
-    } else {
-        installWithoutDrawing(e);
-    }
-    app::installScenes(e, error);
+    if (!bench::startProgram(e, draw, error)) return state.SkipWithError(error.c_str());
     Random::seed(5);
     e.loadScene(kArena);
     e.frame(kFrame);

@@ -19,6 +19,8 @@
 #include "platform/render/animation_module.h"
 #include "platform/ui/ui_module.h"
 
+#include "program_engine.h"
+
 using namespace platform;
 
 namespace {
@@ -28,16 +30,6 @@ constexpr float kFrame = 1.0f / 60;
 /// The second timed: the third volley's patches and the fourth volley, the second three
 /// meteors coming down, the third pair of mummies on the field.
 constexpr double kBusiestFrom = 11.0;
-
-void installWithoutDrawing(Engine& e) {
-    app::addAssetLoaders(e.assets());
-    e.addModule(std::make_unique<UIModule>(e));
-    e.addModule(std::make_unique<PhysicsWorld>())
-        .loadLayers(e.assets().root() / "physics_layers.json");
-    e.addModule(std::make_unique<NavigationWorld>(e));
-    e.addModule(std::make_unique<AnimationModule>());
-    e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
-}
 
 void steer(Engine& e) {
     const double t = e.time().unscaledTime;
@@ -66,22 +58,9 @@ Census count(const Engine& e) {
 }
 
 void BusiestSecond(benchmark::State& state, bool draw) {
-    log::setQuietBelow(LogLevel::Error);
     Engine e;
-    e.assets().setRoot(QUIVER_ASSETS);
     std::string error;
-    if (draw) {
-        app::Options o;
-        o.headless = true;
-        o.draw = true;
-        if (!app::installModules(e, o, error) || !app::drawsEveryFrame(e)) {
-            state.SkipWithError(error.empty() ? "frames are not drawn" : error.c_str());
-            return;
-        }
-    } else {
-        installWithoutDrawing(e);
-    }
-    app::installScenes(e, error);
+    if (!bench::startProgram(e, draw, error)) return state.SkipWithError(error.c_str());
     Random::seed(5);
     e.loadScene(kArena);
     e.frame(kFrame);
