@@ -1,5 +1,7 @@
 #include "hero/progress_keys.h"
 
+#include <string>
+
 namespace progress_keys {
 
 void ResetProgress(platform::PreferenceStore& prefs) {
@@ -11,6 +13,17 @@ void ResetProgress(platform::PreferenceStore& prefs) {
     for (const char* key : Speed) prefs.setInt(key, 1);
     for (const char* key : AttackSpeed) prefs.setInt(key, 1);
     for (const char* key : AttackDamage) prefs.setInt(key, 1);
+    prefs.setInt(RunScene, 0);
+}
+
+int LeftRunScene(const platform::PreferenceStore& prefs, std::string* problem) {
+    const int scene = prefs.getInt(RunScene, 0);
+    if (scene == 0 || (scene >= kFirstLevel && scene <= kLastLevel)) return scene;
+    if (problem)
+        *problem = "\"" + std::string(RunScene) + "\" holds " + std::to_string(scene) +
+                   ", not the index of a level (" + std::to_string(kFirstLevel) + "-" +
+                   std::to_string(kLastLevel) + ")";
+    return 0;
 }
 
 bool IsJoystickMode(const platform::PreferenceStore& prefs) {

@@ -1,6 +1,7 @@
 #include "level/player_menu.h"
 
 #include "hero/end_run.h"
+#include "hero/progress_keys.h"
 #include "level/links.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -10,6 +11,7 @@ using namespace platform;
 
 void PlayerMenu::declare(Declaration<PlayerMenu>& d) {
     d.method("StartGame", &PlayerMenu::StartGame)
+        .method("ContinueGame", &PlayerMenu::ContinueGame)
         .method("HowToPlay", &PlayerMenu::HowToPlay)
         .method("GameMenu", &PlayerMenu::GameMenu)
         .method("RestartGame", &PlayerMenu::RestartGame)
@@ -23,6 +25,14 @@ void PlayerMenu::declare(Declaration<PlayerMenu>& d) {
 
 void PlayerMenu::StartGame() {
     engine().loadScene(2);
+}
+void PlayerMenu::ContinueGame() {
+    const int scene = progress_keys::LeftRunScene(engine().prefs());
+    if (scene == 0) {
+        log::warning("Continue: no run was left mid-way");
+        return;
+    }
+    engine().loadScene(scene);
 }
 void PlayerMenu::HowToPlay() {
     engine().loadScene(1);

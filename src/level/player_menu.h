@@ -5,6 +5,8 @@
 class PlayerMenu : public platform::Behaviour<PlayerMenu> {
   public:
     void StartGame();
+    /// Loads the level of the run left mid-way (progress_keys.h); without one it stays.
+    void ContinueGame();
     void HowToPlay();
     /// Ends the run in play, if any (end_run.h), and loads the main menu.
     void GameMenu();

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, timer_extras, cleared_banner_rect
+from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, timer_extras, cleared_banner_rect, hero_spawner
 
 OUT = sys.argv[1]
 
@@ -140,7 +140,7 @@ def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start
           merchant=False):
     write_scene(file, [
         camera(),
-        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
+        hero_spawner([0, 0, 0]),
         O("Level", [C("FPSManager")]),
         T("arena/DungeonFloor", "Floor"),
         T("arena/Walls", "Walls"),

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash, timer_extras, cleared_banner_rect
+from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash, timer_extras, cleared_banner_rect, hero_spawner
 
 OUT = sys.argv[1]
 
@@ -109,7 +109,7 @@ def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3
           extra=()):
     write_scene(file, [
         O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#173d20")]),
-        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
+        hero_spawner([0, 0, 0]),
         O("Level", [C("FPSManager")]),
         T("arena/ForestFloor", "Floor"),
         T("arena/Walls", "Walls"),
@@ -322,7 +322,7 @@ def boss_bar(name, phrase, y, color, components=()):
 
 write_scene("plant_boss", [
     O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#0f2a16")]),
-    O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, -4, 0])]),
+    hero_spawner([0, -4, 0]),
     # No FPSManager here: the roots and the woken Ent are enemies, and a hero away for its
     # respawn must not find the boss cleared when it comes back.
     T("arena/ForestFloor", "Floor"),

@@ -59,6 +59,14 @@ def button(name, phrase, r, on_click, color="#1d3b57", text_color="#fff4d6", siz
         o["active"] = False
     return o
 
+# Every level can begin a run: a level that finds no hero creates one, resetting the progress
+# first unless the run left in this level is continued (or the scene resets it itself).
+def hero_spawner(position, resets=True):
+    fields = dict(heroTemplate="Hero", position=list(position))
+    if resets:
+        fields["progressReset"] = "level/Progress"
+    return O("HeroSpawner", [C("HeroSpawner", **fields)])
+
 # Sounds of things in the world are heard where they happen: full volume on screen, a gentle
 # pan. Clips carry their own loudness, so sources play at volume 1; priority (0 most
 # important .. 255) decides who keeps a voice when every voice is busy.

@@ -10,7 +10,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, WORLD_SOUND, hit_flash
+from kit import C, O, T, at, rect, text, WORLD_SOUND, hit_flash, hero_spawner
 
 OUT = sys.argv[1]
 
@@ -93,7 +93,7 @@ ui = O(UI, [C("UIRoot")], [
 with open(os.path.join(OUT, "scenes", "minotaur.json"), "w") as f:
     f.write(scene([
         O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#2a2a33")]),
-        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, -4, 0])]),
+        hero_spawner([0, -4, 0]),
         # No FPSManager here: it clears every "Enemy" while the hero is away, and the boss is one.
         T("arena/DungeonFloor", "Floor"),
         T("arena/Walls", "Walls"),

@@ -16,7 +16,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, WORLD_SOUND
+from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, WORLD_SOUND, hero_spawner
 
 OUT = sys.argv[1]
 
@@ -137,7 +137,7 @@ ui = O(UI, [C("UIRoot")], [
 with open(os.path.join(OUT, "scenes", "sand_giant.json"), "w") as f:
     f.write(scene([
         O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#c9a25f")]),
-        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, -4, 0])]),
+        hero_spawner([0, -4, 0]),
         O("Level", [C("FPSManager")]),
         T("arena/SandFloor", "Floor"),
         T("arena/Walls", "Walls"),

@@ -2,7 +2,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene
-from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel, timer_extras, cleared_banner_rect
+from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel, timer_extras, cleared_banner_rect, hero_spawner
 
 OUT = sys.argv[1]
 
@@ -17,7 +17,10 @@ def camera(color):
 
 # ---------------------------------------------------------------- scene 0: main menu
 M = "Menu"
-col = lambda y: rect([0.5, 0], [0.5, 0], [0, y], [380, 76])
+col = lambda y: rect([0.5, 0], [0.5, 0], [0, y], [380, 72])
+SLOT = 84  # one button of the column and the gap under it
+slot = lambda i: 202 + i * SLOT
+COLUMN = ["Start", "HowToPlay", "Sound", "Exit"]
 right = lambda y, w=340, h=64: rect([1, 0], [1, 0], [-48, y], [w, h])
 small = lambda x, y: rect([0, 1], [0, 1], [x, y], [230, 56])
 link = lambda i: rect([1, 1], [1, 1], [-48 - i * 150, -28], [136, 56])
@@ -29,10 +32,16 @@ menu = O(M, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup"),
                LanguagePanel=M + "/Settings/LanguagePanel")], [
     O("Title", [rect([0.5, 0], [0.5, 0], [0, 30], [800, 124]),
                 C("Label", text="QUIVER", fontSize=96, color=GOLD)]),
-    button("Start", "Start", col(220), [bind(M, "PlayerMenu", "StartGame")], color=TEAL, size=36),
-    button("HowToPlay", "HowToPlay", col(316), [bind(M, "PlayerMenu", "HowToPlay")]),
-    button("Sound", "Sound", col(412), [bind(M, "PanelSwitch", "Open")]),
-    button("Exit", "Exit", col(508), [bind(M, "PlayerMenu", "ExitGame")], shortcut="Pause"),
+    # Shown only when a run was left mid-way; when it hides, the column moves up into its place.
+    O("Continue", [col(slot(0)), C("UIImage", color=TEAL),
+                   C("Button", onClick=[bind(M, "PlayerMenu", "ContinueGame")]),
+                   C("ContinueButton", below=[M + "/" + n for n in COLUMN], slot=SLOT)],
+      [text("Text", "Continue", 36)]),
+    # A new run: scene 2 resets the progress.
+    button("Start", "Start", col(slot(1)), [bind(M, "PlayerMenu", "StartGame")], color=TEAL, size=36),
+    button("HowToPlay", "HowToPlay", col(slot(2)), [bind(M, "PlayerMenu", "HowToPlay")]),
+    button("Sound", "Sound", col(slot(3)), [bind(M, "PanelSwitch", "Open")]),
+    button("Exit", "Exit", col(slot(4)), [bind(M, "PlayerMenu", "ExitGame")], shortcut="Pause"),
     button("Test1", "TestLevel1", small(36, -104), [bind(M, "PlayerMenu", "Test1")], size=24,
            color="#2b2f45"),
     button("Test2", "TestLevel2", small(36, -36), [bind(M, "PlayerMenu", "Test2")], size=24,
@@ -85,9 +94,6 @@ menu = O(M, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup"),
 ])
 write("main_menu", [
     camera("#101a2e"),
-    # A fresh install gets the start values before any hero exists; every visit to the menu
-    # ends the run in the same way.
-    O("Progress", [C("FuckingTrash")]),
     O("Emblem", [C("SpriteRenderer", sprite="menu/emblem_0", sortingLayer="Background",
                    color="#ffffff60")], transform=at(-7.4, 0.2, scale=4.5)),
     menu,
@@ -180,7 +186,7 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
 def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
-          merchant=False, props=()):
+          merchant=False, props=(), starts_run=False):
     ui = O("LevelUI", [C("UIRoot")], [
         O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
@@ -198,7 +204,10 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
     write(file, [
         camera("#d9b77a"),
-        O("HeroSpawner", [C("HeroSpawner", heroTemplate="Hero", position=[0, 0, 0])]),
+        # Start and Restart lead here: a new run, reset before its hero is created. Other
+        # levels reset only when a run begins in them (not on Continue).
+        *([O("Progress", [C("FuckingTrash")])] if starts_run else []),
+        hero_spawner([0, 0, 0], resets=not starts_run),
         O("Level", [C("FPSManager")]),
         T("arena/SandFloor", "Floor"),
         T("arena/Walls", "Walls"),
@@ -226,7 +235,8 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
 
 arena("sand1", 30, (2, 3), [("Scorpion", 1)], [
     cactus("Cactus1", -5.2, 2.6), cactus("Cactus2", 6.1, -2.9), rock("Rock1", -4.3, -3.1),
-    rock("Rock2", 4.6, 2.4), pillar("Pillar1", -7.6, -1.2), pillar("Pillar2", 7.4, 1.0)])
+    rock("Rock2", 4.6, 2.4), pillar("Pillar1", -7.6, -1.2), pillar("Pillar2", 7.4, 1.0)],
+    starts_run=True)
 
 arena("sand2", 40, (3, 5), [("Scorpion", 3), ("Snake", 2)], [
     cactus("Cactus1", -3.2, 2.9), cactus("Cactus2", 3.4, -3.0), cactus("Cactus3", -6.8, -3.6),

@@ -233,12 +233,15 @@ hero = O("Hero", [
         O("SideRight", transform=at(0, 0, -15))]),
 ], tag="Player", layer="Player")
 
-# A run begins with the start values: the same reset the menu makes, so that a level
-# started directly on a fresh install plays like one reached from the menu.
 # The hero's ghost: blinks at the respawn point while an enemy's touch keeps the hero away.
 ghost = O("Ghost", [C("SpriteRenderer", sprite="hero/idle_0", color="#ffffff80")], active=False)
-write("Hero", O("Run", [C("FuckingTrash"), C("PlayerMenu"), C("RunRecord", hero=HERO)],
+# The run resets no progress of its own: a continued run keeps its upgrades. Scene 2 and the
+# level spawners reset it where a new run begins (level/Progress).
+write("Hero", O("Run", [C("PlayerMenu"), C("RunRecord", hero=HERO), C("RunBookmark")],
                 [hero, ghost, hud]))
+
+# The progress reset, made where a new run begins before its hero is created.
+write("level/Progress", O("Progress", [C("FuckingTrash")]))
 
 # ---- the sand arena: floor tiles and the walls around the view ----
 rng = random.Random(7)

@@ -99,6 +99,9 @@ class Engine {
     /// its checks, is a logged error and the current scene stays.
     void loadScene(int index);
     int activeSceneIndex() const { return activeScene_; }
+    /// The scene a load is building while its objects are created (their onCreate runs
+    /// before the load makes it the active scene); the active scene's index otherwise.
+    int loadingSceneIndex() const { return buildingScene_ >= 0 ? buildingScene_ : activeScene_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     /// Opens a web address in the system browser (never through a shell).
@@ -189,6 +192,7 @@ class Engine {
     SceneList scenes_;
     int activeScene_ = -1;
     int requestedScene_ = -1;
+    int buildingScene_ = -1;
     bool quitRequested_ = false;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<Module>>> modules_;

@@ -31,10 +31,12 @@ void Engine::performRequestedLoad() {
         if (!o->root()->keptAcrossLoads_) o->removalRequested_ = true;
     removalsPending_ = true;
     performRemovals();
+    buildingScene_ = index;
     {
         ActivationBatch batch(*this);
         scene->build(*this);
     }
+    buildingScene_ = -1;
     activeScene_ = index;
     log::info("scene " + std::to_string(index) + " \"" + scene->name() + "\" loaded");
     const size_t n = sceneLoadedList_.size();
