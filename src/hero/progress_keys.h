@@ -27,8 +27,8 @@ inline constexpr const char* EffectsVolume = "EffectsVolume";
 /// level while a run is left mid-way, 0 (or absent) when there is none. Written on entering
 /// each level of a run; every way a run ends writes 0.
 inline constexpr const char* RunScene = "RunScene";
-inline constexpr int kFirstLevel = 2;   ///< scene list index of the first level
-inline constexpr int kLastLevel = 16;   ///< the last fight; the end scene follows it
+inline constexpr int kFirstLevel = 2;  ///< scene list index of the first level
+inline constexpr int kLastLevel = 16;  ///< the last fight; the end scene follows it
 
 /// The fourteen writes of the progress reset, in their order, then "RunScene" = 0: a reset
 /// ends the run, so nothing is left to continue. "Control" and "Settings" keep the player's

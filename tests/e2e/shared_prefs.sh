@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two copies of the game on one preference file: the second says so, runs, and leaves the
-# first one's file alone (the menu's progress reset it would save is not written).
+# first one's file alone (the progress reset of the run it starts is not written).
 set -eu
 quiver=$1
 dir=$(mktemp -d)
@@ -12,7 +12,7 @@ first=$!
 for _ in $(seq 100); do grep -q 'loaded' "$dir/first.txt" && break; sleep 0.1; done
 sleep 0.5
 cp "$dir/prefs.txt" "$dir/before.txt"
-"$quiver" --headless --frames 5 --prefs "$dir/prefs.txt" > "$dir/second.txt" 2>&1
+"$quiver" --headless --scene 2 --frames 5 --prefs "$dir/prefs.txt" > "$dir/second.txt" 2>&1
 grep -q 'in use by another running copy' "$dir/second.txt"
 cmp -s "$dir/before.txt" "$dir/prefs.txt"
 kill "$first"

@@ -13,6 +13,7 @@ TEST(ProgressKeys, ResetWritesTheStartValuesAndKeepsThePlayersChoices) {
     prefs.setFloat("Settings", 0.25f);
     prefs.setInt("PlayerLife", 0);
     prefs.setInt("Speed2", 0);
+    prefs.setInt("RunScene", 5);
 
     t->createObject("reset").addComponent<FuckingTrash>();
 
@@ -24,6 +25,7 @@ TEST(ProgressKeys, ResetWritesTheStartValuesAndKeepsThePlayersChoices) {
     for (const char* k : {"Speed1", "Speed2", "Speed3", "AttackSpeed1", "AttackSpeed2",
                           "AttackSpeed3", "AttackDamage1", "AttackDamage2", "AttackDamage3"})
         EXPECT_EQ(prefs.getInt(k), 1) << k;
+    EXPECT_EQ(prefs.getInt("RunScene", -1), 0) << "a reset leaves nothing to continue";
     EXPECT_TRUE(progress_keys::IsJoystickMode(prefs));
     EXPECT_FLOAT_EQ(prefs.getFloat("Settings", 1), 0.25f);
 }
