@@ -31,6 +31,13 @@ void Button::click(InputSource source) {
     release(source, true);
 }
 
+ButtonLook Button::look(bool focused) const {
+    if (!interactable) return {disabledTint, 0, 1};
+    if (pressed()) return {pressedTint, 0, pressedScale};
+    if (hovered_ || focused) return {{}, hoverLighten, hoverScale};
+    return {};
+}
+
 void Button::onCreate() {
     checkBindings(onPress, object(), "onPress");
     checkBindings(onRelease, object(), "onRelease");
@@ -38,6 +45,7 @@ void Button::onCreate() {
 }
 
 void Button::onDisable() {
+    hovered_ = false;
     if (held_ == 0) return;
     held_ = 0;
     invokeBindings(onRelease, object(), "onRelease");

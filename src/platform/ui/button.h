@@ -4,6 +4,10 @@
 // on the same object is its art; it is tinted while pressed. The touch area is the object's
 // rectangle grown by `hitPadding` and to at least `minHitSize`.
 //
+// How it looks (look()): held, its art takes `pressedTint` and the button (art, text and
+// children) shrinks to `pressedScale`; under the mouse or the keyboard focus, its art mixes in
+// `hoverLighten` of white and it grows to `hoverScale`; not interactable, `disabledTint`.
+//
 // Keys and gamepads reach buttons through `shortcut`: Attack (Space, gamepad A or RB) holds
 // the button while held; Pause (Escape, Android back, gamepad Start) clicks it. When several
 // active buttons share a shortcut, the topmost takes it.
@@ -14,6 +18,15 @@
 #include "platform/ui/pointer_target.h"
 
 namespace platform {
+
+/// How a button is drawn this frame: a tint for its art, a share of white mixed into it,
+/// and a scale for the button and everything on it, about its centre.
+struct ButtonLook {
+    Color tint{};
+    float lighten = 0;
+    float scale = 1;
+    bool operator==(const ButtonLook&) const = default;
+};
 
 enum class ButtonShortcut { None, Attack, Pause };
 template <>
@@ -34,6 +47,15 @@ class Button : public Behaviour<Button>, public PointerTarget {
     bool touchControl = false;
     Color pressedTint{0.75f, 0.75f, 0.75f, 1};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
+    float pressedScale = 0.94f;  ///< size while held [> 0]
+    float hoverLighten = 0.22f;  ///< white mixed in under the mouse or the focus [0, 1]
+    float hoverScale = 1.04f;    ///< size under the mouse or the focus [> 0]
+
+    /// True while the mouse rests over it (the interface module says so; never on touch).
+    bool hovered() const { return hovered_; }
+    void setHovered(bool on) { hovered_ = on; }
+    /// The look for this frame; `focused`: a focus group highlights it.
+    ButtonLook look(bool focused) const;
 
     /// True while any source holds the button.
     bool pressed() const { return held_ != 0; }
@@ -64,12 +86,19 @@ class Button : public Behaviour<Button>, public PointerTarget {
             .field("shortcut", &Button::shortcut)
             .field("touchControl", &Button::touchControl, "fades while a gamepad is used")
             .field("pressedTint", &Button::pressedTint)
-            .field("disabledTint", &Button::disabledTint);
+            .field("disabledTint", &Button::disabledTint)
+            .field("pressedScale", &Button::pressedScale)
+            .atLeast(0.01)
+            .field("hoverLighten", &Button::hoverLighten)
+            .range(0, 1)
+            .field("hoverScale", &Button::hoverScale)
+            .atLeast(0.01);
     }
 
   private:
     Rect hitArea(const Rect& rect) const { return inflated(rect, hitPadding, minHitSize); }
     unsigned held_ = 0;
+    bool hovered_ = false;
 };
 
 }  // namespace platform

@@ -23,6 +23,9 @@ class Label : public Behaviour<Label> {
     /// Break a text too wide for the rectangle at its spaces onto further lines (labels
     /// without an icon), before any shrinking.
     bool wrap = false;
+    /// Logical pixels kept clear inside the box at the left and right of the text and icon
+    /// (wrapping and shrinking fit into what is left) [>= 0].
+    float margin = 8;
 
     void setText(std::string value) { text = std::move(value); }
 
@@ -37,7 +40,9 @@ class Label : public Behaviour<Label> {
             .template field<float>("iconSpacing", &D::iconSpacing, "logical pixels")
             .template field<bool>("shrinkToFit", &D::shrinkToFit)
             .template field<float>("minFontSize", &D::minFontSize, "logical pixels")
-            .template field<bool>("wrap", &D::wrap);
+            .template field<bool>("wrap", &D::wrap)
+            .template field<float>("margin", &D::margin, "logical pixels, left and right")
+            .atLeast(0);
     }
     static void declare(Declaration<Label>& d) { declareLabel(d); }
 };

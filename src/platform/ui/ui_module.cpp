@@ -49,7 +49,8 @@ UIModule::~UIModule() {
 }
 
 void UIModule::input(Engine& engine) {
-    draw(engine);  // the screen layer, as soon as there is a render module
+    draw(engine);   // the screen layer, as soon as there is a render module
+    updateHover();  // what lies under a resting mouse may have changed since it moved
     feedSticks();
     reportInput();
     updateFade(engine.time().unscaledDeltaTime);
@@ -140,7 +141,18 @@ Component* UIModule::pick(Vec2 point) {
     return nullptr;
 }
 
+void UIModule::updateHover() {
+    Button* now = nullptr;
+    if (hoverPoint_) now = dynamic_cast<Button*>(pick(*hoverPoint_));
+    if (now == hovered_.get()) return;
+    if (Button* before = hovered_.get()) before->setHovered(false);
+    hovered_ = Ref<Button>(now);
+    if (now) now->setHovered(true);
+}
+
 void UIModule::pointerDown(PointerId key, Vec2 point) {
+    hoverPoint_.reset();  // a press is no hover; a touch never hovers at all
+    updateHover();
     if (pointers_.count(key)) pointerUp(key, point, true);
     Component* owner = pick(point);
     pointers_[key] = {owner, point};
@@ -151,7 +163,12 @@ void UIModule::pointerDown(PointerId key, Vec2 point) {
 
 void UIModule::pointerMove(PointerId key, Vec2 point) {
     auto it = pointers_.find(key);
-    if (it == pointers_.end()) return;
+    if (it == pointers_.end()) {
+        // Only the mouse moves without being down.
+        hoverPoint_ = point;
+        updateHover();
+        return;
+    }
     it->second.position = point;
     if (Component* owner = it->second.owner.get())
         dynamic_cast<PointerTarget*>(owner)->pointerMove(point,
@@ -169,6 +186,8 @@ void UIModule::pointerUp(PointerId key, Vec2 point, bool cancelled) {
 }
 
 void UIModule::cancelPointers() {
+    hoverPoint_.reset();
+    updateHover();
     while (!pointers_.empty()) {
         auto [key, p] = *pointers_.begin();
         pointerUp(key, p.position, true);

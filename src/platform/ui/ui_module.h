@@ -9,9 +9,13 @@
 // never reaches what lies below. A held control whose object is removed (a scene load)
 // simply drops its finger; one that survives the load keeps it.
 //
+// The mouse moving with no button down hovers: the button under it (as a touch would pick it)
+// shows it, until the mouse goes down, the window loses the focus or the button goes.
+//
 // It listens to the engine's InputModule, and adds one when the engine has none yet.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +89,8 @@ class UIModule : public Module, private InputListener {
     void buildNodes(std::vector<UiNode>& out) const;
     Component* pick(Vec2 point);
     void dropHiddenOwners();
+    /// Marks the button under the resting mouse, and unmarks the one before.
+    void updateHover();
     Button* shortcutButton(ButtonShortcut shortcut);
     /// The enabled focus group of the topmost active element that has one.
     FocusGroup* topFocusGroup();
@@ -104,6 +110,8 @@ class UIModule : public Module, private InputListener {
     std::vector<UiNode> nodes_;
     std::map<PointerId, Pointer> pointers_;
     std::map<InputSource, Ref<Button>> heldActions_;  ///< the button each source holds
+    std::optional<Vec2> hoverPoint_;                  ///< where the mouse rests with no button down
+    Ref<Button> hovered_;
     Vec2 reportedMove_, reportedAim_;
     bool reportedAttack_ = false;
     float touchAlpha_ = 1;

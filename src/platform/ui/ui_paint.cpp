@@ -1,6 +1,7 @@
 #include "platform/ui/ui_paint.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
@@ -20,11 +21,15 @@ Color faded(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * alpha};
 }
 
-Color buttonTint(const Object& o) {
-    const Button* b = o.getComponent<Button>();
-    if (!b || !b->enabled()) return {};
-    if (!b->interactable) return b->disabledTint;
-    return b->pressed() ? b->pressedTint : Color{};
+/// `c` with `share` of white mixed into its red, green and blue.
+Color lightened(Color c, float share) {
+    auto mix = [share](float v) { return v + (1 - v) * clamp01(share); };
+    return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+Rect scaledAbout(const Rect& r, Vec2 center, float scale) {
+    return {center.x + (r.x - center.x) * scale, center.y + (r.y - center.y) * scale, r.w * scale,
+            r.h * scale};
 }
 
 Rect fitted(const Rect& r, const Sprite& s) {
@@ -34,9 +39,10 @@ Rect fitted(const Rect& r, const Sprite& s) {
     return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
 }
 
-void paintImage(Canvas& c, const UIImage& img, const Rect& r, Color tint, const Sprite& white) {
+void paintImage(Canvas& c, const UIImage& img, const Rect& r, const ButtonLook& look, float alpha,
+                const Sprite& white) {
     const float fill = clamp01(img.fillAmount);
-    const Color color = times(img.color, tint);
+    const Color color = faded(lightened(times(img.color, look.tint), look.lighten), alpha);
     if (!img.sprite && (fill >= 1 || img.fillMethod == FillMethod::Horizontal)) {
         // A plain colour: a blended fill is several times cheaper than a stretched white
         // texture, and looks the same.
@@ -53,15 +59,24 @@ float iconWidth(const Label& l, float height) {
     return height * float(l.icon->w) / float(l.icon->h);
 }
 
-/// The font size that fits `text` and the label's icon into `width`.
-float fittingSize(Canvas& c, const Label& l, const std::string& text, float width) {
-    float size = l.fontSize;
-    if (!l.shrinkToFit || width <= 0) return size;
+/// How wide `text` and the label's icon are at font size `size`.
+float rowWidth(Canvas& c, const Label& l, const std::string& text, float size) {
     float textW = text.empty() ? 0 : c.measureText(text, size).x;
     float icon = iconWidth(l, size);
-    float total = textW + icon + (textW > 0 && icon > 0 ? l.iconSpacing : 0);
+    return textW + icon + (textW > 0 && icon > 0 ? l.iconSpacing : 0);
+}
+
+/// The font size, from `size` down, that fits `text` and the label's icon into `width`.
+float fittingSize(Canvas& c, const Label& l, const std::string& text, float size, float width) {
+    if (!l.shrinkToFit || width <= 0) return size;
+    const float total = rowWidth(c, l, text, size);
     if (total <= width) return size;
-    return std::max(l.minFontSize, size * width / total);
+    const float smallest = std::min(l.minFontSize, size);
+    float fit = std::max(smallest, size * width / total);
+    // Fonts come in whole pixels: the proportional size may round up past the width.
+    for (int i = 0; i < 8 && fit > smallest && rowWidth(c, l, text, fit) > width; ++i)
+        fit = std::max(smallest, fit - 1);
+    return fit;
 }
 
 /// `text` broken at spaces into lines no wider than `width` (a word longer than that keeps
@@ -91,18 +106,26 @@ std::string wrapped(Canvas& c, const std::string& text, float size, float width)
 
 }  // namespace
 
-LabelLayout layoutLabel(Canvas& c, const Label& l, const Rect& r) {
+Rect labelTextBox(const Label& l, const Rect& r) {
+    const float m = std::clamp(l.margin, 0.0f, r.w * 0.5f);
+    return {r.x + m, r.y, r.w - 2 * m, r.h};
+}
+
+LabelLayout layoutLabel(Canvas& c, const Label& l, const Rect& r, float scale) {
+    const float width = labelTextBox(l, r).w;
+    const float size = l.fontSize * scale;
     std::string text = l.text;
-    if (l.wrap && !l.icon && r.w > 0 && c.measureText(text, l.fontSize).x > r.w)
-        text = wrapped(c, text, l.fontSize, r.w);
-    return {text, fittingSize(c, l, text, r.w)};
+    if (l.wrap && !l.icon && width > 0 && c.measureText(text, size).x > width)
+        text = wrapped(c, text, size, width);
+    return {text, fittingSize(c, l, text, size, width)};
 }
 
 namespace {
 
-void paintLabel(Canvas& c, const Label& l, const Rect& r, float alpha) {
+void paintLabel(Canvas& c, const Label& l, const Rect& box, float alpha, float scale) {
     if (l.text.empty() && !l.icon) return;
-    const LabelLayout shown = layoutLabel(c, l, r);
+    const LabelLayout shown = layoutLabel(c, l, box, scale);
+    const Rect r = labelTextBox(l, box);
     const float fontSize = shown.fontSize;
     Vec2 size = shown.text.empty() ? Vec2{} : c.measureText(shown.text, fontSize);
     float iconW = iconWidth(l, fontSize);
@@ -149,41 +172,90 @@ void paintJoystick(Canvas& c, const Joystick& j, const Rect& r, float alpha) {
               faded(j.handleColor, alpha));
 }
 
-// The focus of the group that hears the keys (the last one drawn), outlined over everything:
-// a few pixels outside its art. A group covered by a later one shows none.
-void paintFocus(Canvas& c, const std::vector<UiNode>& nodes) {
-    const FocusGroup* g = nullptr;
-    for (auto it = nodes.rbegin(); it != nodes.rend() && !g; ++it)
+/// The focus group that hears the keys: the last one drawn.
+const FocusGroup* topGroup(const std::vector<UiNode>& nodes) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         if (const auto* group = it->object->getComponent<FocusGroup>(); group && group->enabled())
-            g = group;
-    if (!g || !g->focusedObject()) return;
-    for (const UiNode& n : nodes) {
-        if (n.object != g->focusedObject()) continue;
-        const float grow = g->outline + 2;
-        c.drawRectOutline(
-            {n.rect.x - grow, n.rect.y - grow, n.rect.w + 2 * grow, n.rect.h + 2 * grow},
-            faded(g->highlight, n.alpha), g->outline);
+            return group;
+    return nullptr;
+}
+
+bool isAncestor(const Object* ancestor, const Object* o) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+/// The looks of the buttons being drawn: a held button shrinks with all that lies on it.
+class Looks {
+  public:
+    explicit Looks(const Object* focused) : focused_(focused) {}
+
+    /// The look of `n`'s own button and the scale its rectangle is drawn at (its own and
+    /// its button ancestors').
+    std::pair<ButtonLook, Rect> enter(const UiNode& n) {
+        while (!scalers_.empty() && !isAncestor(scalers_.back().object, n.object))
+            scalers_.pop_back();
+        Rect r = n.rect;
+        for (const Scaler& s : scalers_) r = scaledAbout(r, s.center, s.scale);
+        ButtonLook look;
+        if (const Button* b = n.object->getComponent<Button>(); b && b->enabled())
+            look = b->look(n.object == focused_);
+        if (look.scale != 1) {
+            r = scaledAbout(r, r.center(), look.scale);
+            scalers_.push_back({n.object, n.rect.center(), look.scale});
+        }
+        return {look, r};
     }
+    float scale() const {
+        float s = 1;
+        for (const Scaler& x : scalers_) s *= x.scale;
+        return s;
+    }
+
+  private:
+    struct Scaler {
+        const Object* object;
+        Vec2 center;  ///< of the button's rectangle before any scaling
+        float scale;
+    };
+    const Object* focused_;
+    std::vector<Scaler> scalers_;
+};
+
+// The focus of the group that hears the keys, outlined over everything: a few pixels outside
+// its art as drawn. A group covered by a later one shows none.
+void paintFocus(Canvas& c, const FocusGroup& g, const UiNode& n, const Rect& r) {
+    const float grow = g.outline + 2;
+    c.drawRectOutline({r.x - grow, r.y - grow, r.w + 2 * grow, r.h + 2 * grow},
+                      faded(g.highlight, n.alpha), g.outline);
 }
 }  // namespace
 
 void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Sprite& white) {
+    const FocusGroup* group = topGroup(nodes);
+    const Object* focused = group ? group->focusedObject() : nullptr;
+    Looks looks(focused);
+    const UiNode* focusNode = nullptr;
+    Rect focusRect;
     for (const UiNode& n : nodes) {
+        const auto [look, rect] = looks.enter(n);
+        if (n.object == focused) focusNode = &n, focusRect = rect;
         if (n.alpha <= 0) continue;
         for (const auto& comp : n.object->components()) {
             if (!comp->enabled() || comp->removed()) continue;
             Component* c = comp.get();
             if (auto* img = dynamic_cast<UIImage*>(c))
-                paintImage(canvas, *img, n.rect, faded(buttonTint(*n.object), n.alpha), white);
+                paintImage(canvas, *img, rect, look, n.alpha, white);
             else if (auto* label = dynamic_cast<Label*>(c))
-                paintLabel(canvas, *label, n.rect, n.alpha);
+                paintLabel(canvas, *label, rect, n.alpha, looks.scale());
             else if (auto* slider = dynamic_cast<Slider*>(c))
-                paintSlider(canvas, *slider, n.rect, n.alpha);
+                paintSlider(canvas, *slider, rect, n.alpha);
             else if (auto* stick = dynamic_cast<Joystick*>(c))
-                paintJoystick(canvas, *stick, n.rect, n.alpha);
+                paintJoystick(canvas, *stick, rect, n.alpha);
         }
     }
-    paintFocus(canvas, nodes);
+    if (focusNode) paintFocus(canvas, *group, *focusNode, focusRect);
 }
 
 }  // namespace platform

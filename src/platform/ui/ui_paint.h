@@ -17,10 +17,15 @@ struct LabelLayout {
     std::string text;
     float fontSize;
 };
-LabelLayout layoutLabel(Canvas& canvas, const Label& label, const Rect& r);
+/// `scale` multiplies the label's font sizes (a button drawn grown or shrunk). The text keeps
+/// the label's margin clear at the left and right of `r`.
+LabelLayout layoutLabel(Canvas& canvas, const Label& label, const Rect& r, float scale = 1);
+/// The part of `r` the label's text and icon lie in: `r` less its margin at each side.
+Rect labelTextBox(const Label& label, const Rect& r);
 
-/// Paints each node's images, labels, sliders and sticks in list order. `white` is the plain
-/// sprite panels without art are drawn with.
+/// Paints each node's images, labels, sliders and sticks in list order, buttons in their
+/// look (held, under the mouse or the focus, disabled) with all that lies on them. `white` is the
+/// plain sprite panels without art are drawn with.
 void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Sprite& white);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// The main menu's stick style and language buttons show which one is in force.
+// The main menu's aiming mode, stick style and language buttons show which one is in force.
 #include <gtest/gtest.h>
 
+#include "hero/progress_keys.h"
 #include "platform/ui/options.h"
 #include "platform/ui/ui_image.h"
 #include "testkit/shipped_level.h"
@@ -19,6 +20,19 @@ bool lit(testkit::ShippedLevel& l, const char* name) {
 }
 
 }  // namespace
+
+TEST(ChosenOptions, TheAimingModeInForceIsTheOneShown) {
+    testkit::ShippedLevel l(0);
+    l.t.step();
+    // A fresh start aims with the button; pressing the option switches to the other mode.
+    EXPECT_NE(l.t->find("AimButton"), nullptr);
+    EXPECT_EQ(l.t->find("AimJoystick"), nullptr);
+    l.t.click("AimButton");
+    l.t.step(2);
+    EXPECT_EQ(l.t->find("AimButton"), nullptr);
+    EXPECT_NE(l.t->find("AimJoystick"), nullptr);
+    EXPECT_EQ(l.t->prefs().getString(progress_keys::Control, ""), "true");
+}
 
 TEST(ChosenOptions, TheStickStyleAndLanguageInForceAreLit) {
     testkit::ShippedLevel l(0);

@@ -1,6 +1,7 @@
 // No text overflows its box in either language: every screen of the shipped scenes is
-// opened with all its panels shown, and each label's text (at the size it is drawn, after
-// shrinking to fit) must lie inside its rectangle.
+// opened with all its panels shown (the merchant's shop included), and each label's text (at
+// the size it is drawn, after shrinking to fit) must lie inside its rectangle less the
+// label's margin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,8 +51,12 @@ struct Screen {
         t.step(2);
     }
 
-    /// Every panel of every interface tree on screen, shown at once.
+    /// Every panel of every interface tree on screen, shown at once; the merchant's shop too,
+    /// where the level holds a merchant (it is hidden until it is due).
     void showEveryPanel() {
+        for (const auto& o : t->objects())
+            if (o->name() == "Merchant" && !o->parent()) o->setActive(true);
+        t.step();
         std::vector<Object*> roots;
         for (const auto& o : t->objects())
             if (o->activeInHierarchy() && o->getComponent<UIRoot>()) roots.push_back(o.get());
@@ -68,9 +73,11 @@ std::string path(const Object& o) {
     return o.parent() ? path(*o.parent()) + "/" + o.name() : o.name();
 }
 
-/// What spills out of `l`'s box as it is drawn, logical pixels (0 or less: it fits).
-float overflow(Canvas& c, const Label& l, const Rect& r) {
-    const LabelLayout shown = layoutLabel(c, l, r);
+/// What spills out of `l`'s box, less its margin, as it is drawn, logical pixels (0 or less:
+/// it fits).
+float overflow(Canvas& c, const Label& l, const Rect& box) {
+    const LabelLayout shown = layoutLabel(c, l, box);
+    const Rect r = labelTextBox(l, box);
     const float icon = l.icon && l.icon->h > 0 ? shown.fontSize * l.icon->w / l.icon->h : 0;
     const Vec2 text = c.measureText(shown.text, shown.fontSize);
     const float width = text.x + (icon > 0 ? icon + l.iconSpacing : 0);
@@ -81,12 +88,16 @@ float overflow(Canvas& c, const Label& l, const Rect& r) {
 
 TEST(TextFit, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
     // The menus, the information screen, an arena with the hero's HUD and every panel it
-    // carries, the merchant's level, each boss arena and the credits.
+    // carries, the merchant's level with its shop open, each boss arena and the credits.
     const int scenes[] = {0, 1, 2, 5, 6, 7, 11, 12, 16, 17};
     for (const char* language : {"en", "ru"})
         for (int scene : scenes) {
             Screen s(scene, language);
             s.showEveryPanel();
+            if (scene == 5) {
+                const Object* shop = s.t->find("ShopPanel");
+                EXPECT_TRUE(shop && shop->activeInHierarchy()) << language << ": the shop is open";
+            }
             Canvas& canvas = s.render->canvas();
             for (const auto& o : s.t->objects()) {
                 if (!o->activeInHierarchy()) continue;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/render_module.h"
+#include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_image.h"
@@ -69,6 +73,100 @@ TEST_F(PaintTest, PriceLabelDrawsItsCoinAfterTheText) {
     float iconX = left + textWidth + price.iconSpacing;
     EXPECT_TRUE(near(pixel(int(iconX + price.fontSize * 0.5f), 420), gold));
     EXPECT_FALSE(near(pixel(int(iconX - price.iconSpacing - 2), 420), gold));
+}
+
+// Every state of a button on a desktop: how its art is tinted (at its centre), how its size
+// changes (just inside and just outside its edge) and where the focus outline lies.
+TEST_F(PaintTest, ButtonsShowHoverPressAndFocusEachInItsOwnWay) {
+    ASSERT_TRUE(render);
+    const Color art{0.2f, 0.4f, 0.6f, 1};
+    t.step();
+    const Color background = pixel(5, 5);
+    auto mouse = [this](Uint32 type, Vec2 p) {
+        SDL_Event e{};
+        e.type = type;
+        e.motion.x = e.button.x = int(p.x);
+        e.motion.y = e.button.y = int(p.y);
+        e.button.button = SDL_BUTTON_LEFT;
+        input->handleEvent(e);
+    };
+    const Button defaults;
+    const Color lit{art.r + (1 - art.r) * defaults.hoverLighten,
+                    art.g + (1 - art.g) * defaults.hoverLighten,
+                    art.b + (1 - art.b) * defaults.hoverLighten, 1};
+    const Color held{art.r * 0.75f, art.g * 0.75f, art.b * 0.75f, 1};
+    // Tinted by 0.6 and 0.6 opaque over what lies below.
+    auto greyed = [&](float v, float under) { return under + (v * 0.6f - under) * 0.6f; };
+    const Color disabled{greyed(art.r, background.r), greyed(art.g, background.g),
+                         greyed(art.b, background.b), 1};
+    enum Size { Same, Grown, Shrunk };
+    const struct {
+        const char* state;
+        std::function<void(Button&)> make;
+        Color centre;
+        Size size;
+        bool outline;
+    } cases[] = {
+        {"idle", [](Button&) {}, art, Same, false},
+        {"mouse over it",
+         [&](Button&) {
+             mouse(SDL_MOUSEMOTION, {400, 350});
+         },
+         lit, Grown, false},
+        {"mouse elsewhere",
+         [&](Button&) {
+             mouse(SDL_MOUSEMOTION, {900, 650});
+         },
+         art, Same, false},
+        {"mouse down on it",
+         [&](Button&) {
+             mouse(SDL_MOUSEBUTTONDOWN, {400, 350});
+         },
+         held, Shrunk, false},
+        {"finger down on it",
+         [&](Button&) {
+             down(1, {400, 350});
+         },
+         held, Shrunk, false},
+        {"Space holds it",
+         [&](Button& b) {
+             b.shortcut = ButtonShortcut::Attack;
+             keyDown(SDLK_SPACE);
+         },
+         held, Shrunk, false},
+        {"keyboard focus", [&](Button&) { keyDown(SDLK_DOWN); }, lit, Grown, true},
+        {"not interactable, mouse over it",
+         [&](Button& b) {
+             b.interactable = false;
+             mouse(SDL_MOUSEMOTION, {400, 350});
+         },
+         disabled, Same, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        Object& o = place(c.state, 300, 300, 200, 100);
+        o.addComponent<UIImage>().color = art;
+        o.addComponent<FocusGroup>();
+        Button& b = o.addComponent<Button>();
+        t.step();
+        c.make(b);
+        t.step(2);
+        const Color centre = pixel(400, 350);
+        EXPECT_TRUE(near(centre, c.centre)) << centre.r << " " << centre.g << " " << centre.b;
+        // 200 px wide: grown by 1.04 it passes its edge by 4 px, shrunk by 0.94 it leaves 6.
+        EXPECT_EQ(!near(pixel(302, 350), background), c.size != Shrunk);
+        EXPECT_EQ(!near(pixel(298, 350), background), c.size == Grown || c.outline);
+        // On the outline: 2 px off a grown edge (at 298), 4 px thick.
+        const Color ring = pixel(400, 298 - 2 - 2);
+        EXPECT_EQ(near(ring, FocusGroup{}.highlight), c.outline);
+        keyUp(SDLK_SPACE);
+        keyUp(SDLK_DOWN);
+        up(1, {400, 350});
+        mouse(SDL_MOUSEBUTTONUP, {900, 650});
+        mouse(SDL_MOUSEMOTION, {900, 650});
+        t->remove(o);
+        t.step();
+    }
 }
 
 }  // namespace
