@@ -16,6 +16,10 @@ class DeSpawnItem : public platform::Behaviour<DeSpawnItem> {
     /// turn; red, green and blue stay as they were when the blinking began.
     platform::Routine c_Blinking();
 
+    /// Seconds of life left, and whether the blinking has begun (for what draws the item).
+    float timeLeft() const { return _timeLeft; }
+    bool blinking() const { return !isOnce; }
+
     void onFirstFrame() override;
     void onFrame() override;
 

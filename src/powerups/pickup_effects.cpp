@@ -5,6 +5,8 @@
 #include "hero/battle_hud.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "powerups/coin_flight.h"
 
 using namespace platform;
 
@@ -30,6 +32,14 @@ BattleHUD* hud(Engine& engine) {
 
 void showCoins(Engine& engine, int coins) {
     if (BattleHUD* h = hud(engine); h && h->coinText) h->coinText->setText(std::to_string(coins));
+}
+
+void flyCoin(Engine& engine, const Object& coin) {
+    Object* root = engine.findWithTag("HUD");
+    CoinFlight* flight = root ? root->getComponent<CoinFlight>() : nullptr;
+    const auto* picture = coin.getComponent<SpriteRenderer>();
+    if (flight && flight->enabled() && picture)
+        flight->launch(coin.transform().position().xy(), picture->sprite);
 }
 
 void showLife(Engine& engine, int hp) {

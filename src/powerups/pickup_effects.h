@@ -24,6 +24,9 @@ platform::Object* heroEntering(platform::Collider2D& other);
 /// The interface root's coin / life label shows the number (a bare decimal). Skipped
 /// without an active "HUD" object with a BattleHUD and the label.
 void showCoins(platform::Engine& engine, int coins);
+/// A copy of the coin pickup `coin`'s picture flies from it to the coin counter (drawing
+/// only; nothing without the interface root's CoinFlight).
+void flyCoin(platform::Engine& engine, const platform::Object& coin);
 void showLife(platform::Engine& engine, int hp);
 
 }  // namespace pickup_effects

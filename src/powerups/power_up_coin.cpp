@@ -18,6 +18,7 @@ void collect(Pickup& pickup, Collider2D& other, void (Pickup::*give)(Unit&)) {
     pickup_effects::playEffect(pickup.engine(), pickup.coinSound, pickup.transform());
     (pickup.*give)(*unit);
     pickup_effects::showCoins(pickup.engine(), unit->currentCoin);
+    pickup_effects::flyCoin(pickup.engine(), pickup.object());
 }
 
 template <class Pickup>

@@ -45,6 +45,8 @@ for name, component, anim, sprite, bar in KINDS:
         C("Animator", controller=anim),
         C("CircleCollider2D", isTrigger=True, radius=0.4),
         C("DeSpawnItem"),
+        # Drawing only: a ring that empties with the seconds left once the blinking begins.
+        C("ExpiryCue", sortingLayer="Ground", sortingOrder=9),
         C(component, indicator="indicators/" + name, powerSound="effects/PowerSound",
           endSound="effects/BuffEndSound")], layer="Pickup"))
 

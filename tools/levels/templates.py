@@ -53,6 +53,8 @@ def pickup(name, anim, sprite, component, **fields):
         C("Animator", controller=anim),
         C("CircleCollider2D", isTrigger=True, radius=0.4),
         C("DeSpawnItem"),
+        # Drawing only: a ring that empties with the seconds left once the blinking begins.
+        C("ExpiryCue", sortingLayer="Ground", sortingOrder=9),
         C(component, **fields)], layer="Pickup"))
 
 pickup("Coin1", "pickup_coin1", "pickups/coin1_0", "PowerUpCoin1", coinSound="effects/CoinSound")
@@ -135,7 +137,8 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
                C("PauseEsc", panel=H + "/PausePanel", JoystickMove=H + "/JoystickMove",
                  JoystickAttack=H + "/JoystickAttack", ButtonkAttack=H + "/ButtonAttack"),
                C("HeroHitFeedback", hero="Run/Hero", flash=H + "/HitFlash",
-                 lostHeart=H + "/LostHeart", ghost="Run/Ghost", countdown=H + "/Countdown")], [
+                 lostHeart=H + "/LostHeart", ghost="Run/Ghost", countdown=H + "/Countdown"),
+               C("CoinFlight", counter=H + "/Coins", flights=H + "/CoinFlights")], [
     # The hero's hit: a red flash over the view, under the rest of the interface.
     O("HitFlash", [fill(), C("UIImage", color="#ff1e2800", raycastTarget=False)]),
     O("StatsBack", [rect([0, 0], [0, 0], [12, 10], [176, 166]), C("UIImage", color="#0b0f1c66")]),
@@ -145,6 +148,11 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
     O("Coins", [rect([0, 0], [0, 0], [24, 70], [150, 48]),
                 C("Label", text="0", fontSize=38, color="#ffd24a", alignment="Left",
                   icon="pickups/coin4_0")]),
+    # Copies of picked-up coins flying to the counter (drawing only), under the panels.
+    O("CoinFlights", [fill()], [
+        O(str(i), [rect([0, 0], [0.5, 0.5], [0, 0], [48, 48]),
+                   C("UIImage", preserveAspect=True, raycastTarget=False)], active=False)
+        for i in range(6)]),
     # The heart just lost rises off the life counter and fades.
     O("LostHeart", [rect([0, 0], [0.5, 0.5], [78, 42], [40, 40]),
                     C("UIImage", sprite="pickups/heart_0", preserveAspect=True, raycastTarget=False)],

@@ -122,32 +122,49 @@ LabelLayout layoutLabel(Canvas& c, const Label& l, const Rect& r, float scale) {
 
 namespace {
 
+/// A label's line as drawn: its text and size, and where the row of text and icon starts.
+struct LabelRow {
+    LabelLayout shown;
+    Rect box;  ///< the text box: the label's rectangle less its margin
+    Vec2 size;
+    float iconW, gap, left;
+};
+
+LabelRow labelRow(Canvas& c, const Label& l, const Rect& outer, float scale) {
+    LabelRow row{layoutLabel(c, l, outer, scale), labelTextBox(l, outer), {}, 0, 0, 0};
+    const Rect& r = row.box;
+    const float fontSize = row.shown.fontSize;
+    row.size = row.shown.text.empty() ? Vec2{} : c.measureText(row.shown.text, fontSize);
+    row.iconW = iconWidth(l, fontSize);
+    row.gap = (row.iconW > 0 && row.size.x > 0) ? l.iconSpacing : 0;
+    const float total = row.size.x + row.gap + row.iconW;
+    row.left = l.alignment == TextAlign::Left    ? r.x
+               : l.alignment == TextAlign::Right ? r.x + r.w - total
+                                                 : r.center().x - total * 0.5f;
+    return row;
+}
+
+Rect iconRect(const LabelRow& row) {
+    const float fontSize = row.shown.fontSize;
+    return {row.left + row.size.x + row.gap, row.box.center().y - fontSize * 0.5f, row.iconW,
+            fontSize};
+}
+
 void paintLabel(Canvas& c, const Label& l, const Rect& box, float alpha, float scale) {
     if (l.text.empty() && !l.icon) return;
-    const LabelLayout shown = layoutLabel(c, l, box, scale);
-    const Rect r = labelTextBox(l, box);
-    const float fontSize = shown.fontSize;
-    Vec2 size = shown.text.empty() ? Vec2{} : c.measureText(shown.text, fontSize);
-    float iconW = iconWidth(l, fontSize);
-    float gap = (iconW > 0 && size.x > 0) ? l.iconSpacing : 0;
-    float total = size.x + gap + iconW;
-    float left = l.alignment == TextAlign::Left    ? r.x
-                 : l.alignment == TextAlign::Right ? r.x + r.w - total
-                                                   : r.center().x - total * 0.5f;
-    float cy = r.center().y;
-    Color color = faded(l.color, alpha);
-    if (!shown.text.empty()) {
+    const LabelRow row = labelRow(c, l, box, scale);
+    const Rect& r = row.box;
+    const float cy = r.center().y;
+    if (!row.shown.text.empty()) {
         // Without an icon the canvas aligns each line; with one the text starts the row.
-        float x = iconW > 0                         ? left
+        float x = row.iconW > 0                     ? row.left
                   : l.alignment == TextAlign::Left  ? r.x
                   : l.alignment == TextAlign::Right ? r.x + r.w
                                                     : r.center().x;
-        c.drawText(shown.text, {x, cy - size.y * 0.5f}, fontSize, color,
-                   iconW > 0 ? TextAlign::Left : l.alignment);
+        c.drawText(row.shown.text, {x, cy - row.size.y * 0.5f}, row.shown.fontSize,
+                   faded(l.color, alpha), row.iconW > 0 ? TextAlign::Left : l.alignment);
     }
-    if (iconW > 0)
-        c.drawSprite(*l.icon.get(), {left + size.x + gap, cy - fontSize * 0.5f, iconW, fontSize},
-                     faded({}, alpha));
+    if (row.iconW > 0) c.drawSprite(*l.icon.get(), iconRect(row), faded({}, alpha));
 }
 
 void paintSlider(Canvas& c, const Slider& s, const Rect& r, float alpha) {
@@ -231,6 +248,11 @@ void paintFocus(Canvas& c, const FocusGroup& g, const UiNode& n, const Rect& r) 
                       faded(g.highlight, n.alpha), g.outline);
 }
 }  // namespace
+
+Rect labelIconRect(Canvas& c, const Label& l, const Rect& r) {
+    if (!l.icon) return {labelTextBox(l, r).center().x, r.center().y, 0, 0};
+    return iconRect(labelRow(c, l, r, 1));
+}
 
 void paintInterface(Canvas& canvas, const std::vector<UiNode>& nodes, const Sprite& white) {
     const FocusGroup* group = topGroup(nodes);

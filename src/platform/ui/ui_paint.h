@@ -20,6 +20,9 @@ struct LabelLayout {
 /// `scale` multiplies the label's font sizes (a button drawn grown or shrunk). The text keeps
 /// the label's margin clear at the left and right of `r`.
 LabelLayout layoutLabel(Canvas& canvas, const Label& label, const Rect& r, float scale = 1);
+/// Where the label's icon is drawn in `r`; without an icon, an empty rectangle in the middle
+/// of its text box.
+Rect labelIconRect(Canvas& canvas, const Label& label, const Rect& r);
 /// The part of `r` the label's text and icon lie in: `r` less its margin at each side.
 Rect labelTextBox(const Label& label, const Rect& r);
 
