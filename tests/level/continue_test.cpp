@@ -11,11 +11,13 @@
 
 #include "app/shipped_run/shipped_game.h"
 #include "bosses/boss_damage.h"
+#include "hero/battle_hud.h"
 #include "hero/die_and_respawn.h"
 #include "hero/fucking_trash.h"
 #include "hero/player_movement.h"
 #include "hero/progress_keys.h"
 #include "hero/unit.h"
+#include "level/game_assets.h"
 #include "platform/ui/rect_transform.h"
 
 using namespace platform;
@@ -150,6 +152,25 @@ TEST(ContinueRun, ContinueLoadsTheLevelLeftWithTheUpgradesAndANewHerosLifeAndCoi
     expectStored(g->prefs(), kept);
 }
 
+TEST(ContinueRun, AContinuedRunShowsTheUpgradesItBoughtOnTheHud) {
+    // Boots and arrows bought (two levels of boots), the bow not.
+    shipped::Game g(kMenu, [](PreferenceStore& p) {
+        write(p, kMidRun);
+        p.setInt("Speed2", 0);
+    });
+    g.step();
+    g.t().click("Continue");
+    g.step(3);
+    ASSERT_EQ(g->activeSceneIndex(), kSand4);
+    const BattleHUD& hud = *g.at("Run/HUD")->getComponent<BattleHUD>();
+    const GameAssets& pictures = *g.at("Run/HUD")->getComponent<GameAssets>();
+    EXPECT_EQ(hud.IconBuffSpeed->sprite.name, pictures.Speed2.name);
+    EXPECT_EQ(hud.IconBuffDamage->sprite.name, pictures.AttackDamage1.name);
+    EXPECT_NE(hud.IconBuffAttack->sprite.name, pictures.AttackSpeed1.name);
+    EXPECT_LT(hud.IconBuffAttack->color.a, 1.f) << "the bow stays dim";
+    EXPECT_FLOAT_EQ(hud.IconBuffSpeed->color.a, 1.f);
+}
+
 TEST(ContinueRun, StartResetsTheProgressBeforeItsHeroIsCreated) {
     shipped::Game g(kMenu, [](PreferenceStore& p) { write(p, kMidRun); });
     g.step();
@@ -164,6 +185,8 @@ TEST(ContinueRun, StartResetsTheProgressBeforeItsHeroIsCreated) {
                               {"Settings", 0.4f},
                               {"RunScene", kSand1}});
     EXPECT_FLOAT_EQ(hero(g).getComponent<PlayerMovement>()->BASE_MOVEMENT, 1.3f);
+    EXPECT_LT(g.at("Run/HUD")->getComponent<BattleHUD>()->IconBuffSpeed->color.a, 1.f)
+        << "a new run has bought nothing";
     // Objects are listed in creation order: the reset's before the run's.
     int progress = -1, run = -1, i = 0;
     for (const auto& o : g->objects()) {

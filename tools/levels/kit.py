@@ -59,6 +59,12 @@ def button(name, phrase, r, on_click, color="#1d3b57", text_color="#fff4d6", siz
         o["active"] = False
     return o
 
+# The shop's picture of each upgrade level, by its GameAssets field: the shop sells with them
+# and the HUD shows the levels bought.
+SHOP_PICTURES = {f"{key}{n}": f"shop/{line}{n}_0" for line, key in
+                 [("boots", "Speed"), ("bow", "AttackSpeed"), ("arrows", "AttackDamage")]
+                 for n in (1, 2, 3)}
+
 # Every level can begin a run: a level that finds no hero creates one, resetting the progress
 # first unless the run left in this level is continued (or the scene resets it itself).
 def hero_spawner(position, resets=True):

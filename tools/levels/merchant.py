@@ -4,7 +4,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import template
-from kit import C, O, rect, bind, text
+from kit import C, O, rect, bind, text, SHOP_PICTURES
 
 OUT = sys.argv[1]
 GOLD, CREAM = "#ffd24a", "#fff4d6"
@@ -39,9 +39,7 @@ def slot(name, i, method, phrase, line):
 slots = [("BuySpeed", "OnSpeedClick", "ShopBoots", "boots", "Speed"),
          ("BuyAttack", "OnAttackClick", "ShopBow", "bow", "AttackSpeed"),
          ("BuyDamage", "OnDamageClick", "ShopArrows", "arrows", "Damage")]
-pictures = {f"{key}{n}": f"shop/{line}{n}_0" for line, key in
-            [("boots", "Speed"), ("bow", "AttackSpeed"), ("arrows", "AttackDamage")]
-            for n in (1, 2, 3)}
+pictures = SHOP_PICTURES
 
 panel = O("ShopPanel", [
     rect([0.5, 1], [0.5, 1], [0, -12], [640, 222]),

@@ -3,7 +3,7 @@
 import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import template
-from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, hit_flash, WORLD_SOUND, sound_panel
+from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, hit_flash, WORLD_SOUND, sound_panel, SHOP_PICTURES
 
 OUT = sys.argv[1]
 
@@ -138,7 +138,9 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
                  JoystickAttack=H + "/JoystickAttack", ButtonkAttack=H + "/ButtonAttack"),
                C("HeroHitFeedback", hero="Run/Hero", flash=H + "/HitFlash",
                  lostHeart=H + "/LostHeart", ghost="Run/Ghost", countdown=H + "/Countdown"),
-               C("CoinFlight", counter=H + "/Coins", flights=H + "/CoinFlights")], [
+               C("CoinFlight", counter=H + "/Coins", flights=H + "/CoinFlights"),
+               # A continued run shows the upgrades it bought from the start.
+               C("GameAssets", **SHOP_PICTURES), C("UpgradeIcons", hud=H, assets=H)], [
     # The hero's hit: a red flash over the view, under the rest of the interface.
     O("HitFlash", [fill(), C("UIImage", color="#ff1e2800", raycastTarget=False)]),
     O("StatsBack", [rect([0, 0], [0, 0], [12, 10], [176, 166]), C("UIImage", color="#0b0f1c66")]),
