@@ -98,13 +98,28 @@ std::string parseArguments(std::string_view command, std::string_view args, Inpu
             return "slider needs a name and then a number, got " + quoted(args);
         out.name = trim(args.substr(0, split));
         out.x = static_cast<float>(*value);
+    } else if (command == "mouse") {
+        if (args == "down" || args == "up") {
+            out.kind = Kind::MouseButton;
+            out.down = args == "down";
+            return {};
+        }
+        out.kind = Kind::MouseMove;
+        std::string_view rest, tail;
+        const auto x = parseNumber(firstWord(args, rest));
+        const auto y = parseNumber(firstWord(rest, tail));
+        if (!x || !y || !tail.empty() || !std::isfinite(static_cast<float>(*x)) ||
+            !std::isfinite(static_cast<float>(*y)))
+            return "mouse needs down, up or two numbers (a point of the view), got " + quoted(args);
+        out.x = static_cast<float>(*x);
+        out.y = static_cast<float>(*y);
     } else if (command == "key") {
         out.kind = Kind::Key;
         out.name = args;
         if (!isKeyName(out.name)) return "key needs an SDL key name, got " + quoted(args);
     } else {
         return "unknown command " + quoted(command) +
-               " (expected move, aim, attack, click, slider or key)";
+               " (expected move, aim, attack, click, slider, key or mouse)";
     }
     return {};
 }

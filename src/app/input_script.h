@@ -10,6 +10,8 @@
 //   2    click Play Again  press and release the active button named by the rest of the line
 //   3    slider Music 0.5  set the slider named by the text before the last number
 //   4    key Escape        a key press by its SDL key name
+//   5    mouse 900 200     the mouse moves to a point of the 1280 x 720 view (pixels, y down)
+//   5.5  mouse down        its left button: down or up (where the mouse is)
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,9 +23,9 @@ namespace app {
 
 struct InputCommand {
     double time;  ///< unscaled seconds since start [>= 0]
-    enum class Kind { Move, Aim, Attack, Click, Slider, Key } kind;
-    float x = 0, y = 0;  ///< Move/Aim: stick [-1, 1]; Slider: the value in x
-    bool down = false;   ///< Attack: true for down, false for up
+    enum class Kind { Move, Aim, Attack, Click, Slider, Key, MouseMove, MouseButton } kind;
+    float x = 0, y = 0;  ///< Move/Aim: stick [-1, 1]; Slider: the value in x; MouseMove: pixels
+    bool down = false;   ///< Attack, MouseButton: true for down, false for up
     std::string name;    ///< Click/Slider: object name; Key: SDL key name
     int line = 0;        ///< line in the script file, from 1
 };

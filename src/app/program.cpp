@@ -60,6 +60,12 @@ void deliver(platform::ScriptedInput& input, const InputCommand& c) {
         case Kind::Key:
             input.events.push_back({Event::Kind::Key, c.name, 0});
             break;
+        case Kind::MouseMove:
+            input.events.push_back(Event::mouseMove({c.x, c.y}));
+            break;
+        case Kind::MouseButton:
+            input.events.push_back(Event::mouseButton(c.down));
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "hero/aim.h"
 #include "hero/bullet_shot.h"
+#include "hero/mouse_aim.h"
 #include "hero/progress_keys.h"
 #include "hero/ui_button_info.h"
 #include "hero/unit.h"
@@ -18,6 +19,15 @@ Vec2 stickOf(const Ref<Joystick>& stick) {
     return stick ? Vec2{stick->Horizontal(), stick->Vertical()} : Vec2{};
 }
 }  // namespace
+
+Vec2 PlayerAttack::aimInput() {
+    // A finger or the mouse on the stick itself wins; else the mouse when it was the last
+    // thing the player aimed with; else the stick as keys, a gamepad or a script push it.
+    if (joystick && joystick->held()) return stickOf(joystick);
+    const Vec3 from = crossHair ? crossHair->transform().position() : transform().position();
+    if (const auto mouse = mouse_aim::Aim(engine(), from)) return *mouse;
+    return stickOf(joystick);
+}
 
 void PlayerAttack::declare(Declaration<PlayerAttack>& d) {
     d.field("crossHair", &PlayerAttack::crossHair, "where single arrows appear")
@@ -79,7 +89,7 @@ void PlayerAttack::shoot() {
 }
 
 void PlayerAttack::AimAndShoot() {
-    const Vec2 stick = stickOf(joystick);
+    const Vec2 stick = aimInput();
     if (stick.length() == 0) return;
     const Vec2 dir = stick.normalized();
     setAim(dir.x);
@@ -107,7 +117,7 @@ void PlayerAttack::ShotGunShoot(Object* target) {
 }
 
 void PlayerAttack::spreadFromJoystick() {
-    const Vec2 stick = stickOf(joystick);
+    const Vec2 stick = aimInput();
     if (stick.length() == 0) return;
     const Vec2 dir = stick.normalized();
     if (FirePoint && dir != Vec2{}) FirePoint->transform().setRotationZ(aim::Degrees(dir));

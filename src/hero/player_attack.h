@@ -2,7 +2,8 @@
 // The hero's shooting. A fire clock ticks every `fireRate` seconds of game time; on a tick the
 // hero shoots where the attack joystick points (joystick mode) or, while the attack button is
 // held, at the nearest enemy (button mode). With `isShotGun` every shot is a spread of three.
-// The mode comes from the stored "Control" once, before the first frame.
+// The mode comes from the stored "Control" once, before the first frame. On a desktop the
+// mouse aims in joystick mode too (mouse_aim.h).
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -58,6 +59,8 @@ class PlayerAttack : public platform::Behaviour<PlayerAttack> {
     static void declare(platform::Declaration<PlayerAttack>& d);
 
   private:
+    /// The aim in joystick mode: the attack stick's (h, v), or the way to the mouse pointer.
+    platform::Vec2 aimInput();
     platform::Object* arrow(platform::Vec3 at, platform::Quat turn, platform::Vec2 impulse);
     platform::Object* aimedArrow(platform::Vec3 at, platform::Vec2 dir);
     void withHeroDamage(platform::Object* arrow) const;

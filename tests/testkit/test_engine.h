@@ -34,6 +34,13 @@ class TestEngine {
         event(platform::ScriptedEvent::Kind::Slider, std::move(name), value);
     }
     void key(std::string name) { event(platform::ScriptedEvent::Kind::Key, std::move(name)); }
+    /// The mouse to a logical pixel of the view (y down), and its left button.
+    void mouseTo(float x, float y) {
+        scripted().events.push_back(platform::ScriptedEvent::mouseMove({x, y}));
+    }
+    void mouseButton(bool down) {
+        scripted().events.push_back(platform::ScriptedEvent::mouseButton(down));
+    }
 
   private:
     platform::ScriptedInput& scripted() {

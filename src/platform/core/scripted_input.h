@@ -2,6 +2,7 @@
 // Input that arrives from a replayed script (or a test) rather than from devices. The input
 // module reads it in the frame's input step as if a player had touched the controls.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -9,9 +10,25 @@
 namespace platform {
 
 struct ScriptedEvent {
-    enum class Kind { Click, Slider, Key } kind;
-    std::string name;  ///< object name (click, slider) or SDL key name (key)
-    float value = 0;   ///< slider value
+    enum class Kind { Click, Slider, Key, MouseMove, MouseButton };
+    ScriptedEvent(Kind kind, std::string name, float value = 0)
+        : kind(kind), name(std::move(name)), value(value) {}
+    static ScriptedEvent mouseMove(Vec2 point) {
+        ScriptedEvent e(Kind::MouseMove, {});
+        e.point = point;
+        return e;
+    }
+    static ScriptedEvent mouseButton(bool down) {
+        ScriptedEvent e(Kind::MouseButton, {});
+        e.down = down;
+        return e;
+    }
+
+    Kind kind;
+    std::string name;   ///< object name (click, slider) or SDL key name (key)
+    float value = 0;    ///< slider value
+    Vec2 point;         ///< mouse move: where to, in logical pixels (y down)
+    bool down = false;  ///< mouse button: pressed or let go
 };
 
 struct ScriptedInput {

@@ -4,6 +4,7 @@
 // the interface's headers stay free of SDL.
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -16,6 +17,9 @@ struct PointerId {
     std::int64_t finger = 0;
     auto operator<=>(const PointerId&) const = default;
 };
+
+/// The mouse's pointer (its left button); no touch device has this id.
+inline constexpr PointerId kMousePointer{std::numeric_limits<std::int64_t>::min(), 0};
 
 /// Ways a control can be held at once; a button is up only when none holds it.
 enum InputSource : unsigned {

@@ -13,7 +13,6 @@
 namespace platform {
 
 namespace {
-constexpr std::int64_t kMouseDevice = std::numeric_limits<std::int64_t>::min();
 constexpr float kPadDeadZone = 0.15f;
 constexpr float kPadActivity = 0.5f;  ///< stick deflection that counts as using the gamepad
 
@@ -25,6 +24,24 @@ Vec2 padStick(Vec2 v) {
     float m = v.length();
     if (m < kPadDeadZone) return {};
     return m > 1 ? v / m : v;
+}
+
+// The keys that steer a stick: the arrows aim, WASD moves.
+std::optional<InputStick> stickOfKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_UP:
+        case SDLK_DOWN:
+            return InputStick::Aim;
+        case SDLK_a:
+        case SDLK_d:
+        case SDLK_w:
+        case SDLK_s:
+            return InputStick::Move;
+        default:
+            return std::nullopt;
+    }
 }
 
 bool isAttackPadButton(Uint8 b) {
@@ -120,6 +137,7 @@ void InputModule::handleEvent(const SDL_Event& e) {
             break;
         case SDL_FINGERDOWN:
             gamepadInUse_ = false;
+            fingerUse_ = used();
             pointerDown({e.tfinger.touchId, e.tfinger.fingerId},
                         touchToLogical(e.tfinger.x, e.tfinger.y));
             break;
@@ -132,17 +150,15 @@ void InputModule::handleEvent(const SDL_Event& e) {
                       touchToLogical(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // SDL makes mouse events up for touches: the fingers already came as themselves.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            gamepadInUse_ = false;
-            pointerDown({kMouseDevice, 0}, windowToLogical({float(e.button.x), float(e.button.y)}));
+            mouseButton(e.type == SDL_MOUSEBUTTONDOWN,
+                        windowToLogical({float(e.button.x), float(e.button.y)}));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            pointerMove({kMouseDevice, 0}, windowToLogical({float(e.motion.x), float(e.motion.y)}));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            pointerUp({kMouseDevice, 0}, windowToLogical({float(e.button.x), float(e.button.y)}));
+            mouseMotion(windowToLogical({float(e.motion.x), float(e.motion.y)}));
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) keyDown(e.key.keysym.sym);
@@ -191,6 +207,7 @@ void InputModule::gainFocus() {
 
 void InputModule::resetInput() {
     if (listener_) listener_->cancelPointers();
+    mouse_.held = false;
     keysHeld_.clear();
     releaseAction(keyAttack_, kSourceKey, false);
     releaseAction(padAttack_, kSourceGamepad, false);
@@ -221,6 +238,29 @@ void InputModule::pointerUp(PointerId id, Vec2 point) {
     if (listener_) listener_->pointerUp(id, point, false);
 }
 
+void InputModule::mouseMotion(Vec2 point) {
+    mouse_.point = point;
+    mouseUse_ = used();
+    pointerMove(kMousePointer, point);
+}
+
+void InputModule::mouseButton(bool down, Vec2 point) {
+    mouse_ = {point, down};
+    mouseUse_ = used();
+    if (down) {
+        gamepadInUse_ = false;
+        pointerDown(kMousePointer, point);
+    } else {
+        pointerUp(kMousePointer, point);
+    }
+}
+
+std::optional<InputModule::Mouse> InputModule::mouseLeads(InputStick which) const {
+    if (mouseUse_ == 0 || mouseUse_ < fingerUse_ || mouseUse_ < stickUse_[which == InputStick::Aim])
+        return std::nullopt;
+    return mouse_;
+}
+
 Vec2 InputModule::windowToLogical(Vec2 p) const {
     auto* render = engine_.module<RenderModule>();
     return render ? render->windowToLogical(p) : p;
@@ -238,6 +278,7 @@ Vec2 InputModule::touchToLogical(float nx, float ny) const {
 void InputModule::keyDown(SDL_Keycode key) {
     if (std::find(keysHeld_.begin(), keysHeld_.end(), key) == keysHeld_.end())
         keysHeld_.push_back(key);
+    if (auto steered = stickOfKey(key)) stickUse(*steered) = used();
     if (key == SDLK_SPACE && !keyAttack_) {
         keyAttack_ = holdAction(kSourceKey);
     } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
@@ -316,6 +357,9 @@ void InputModule::padAxis(const SDL_ControllerAxisEvent& e) {
             return;
     }
     if (pad.left.length() > kPadActivity || pad.right.length() > kPadActivity) gamepadInUse_ = true;
+    const bool right = e.axis == SDL_CONTROLLER_AXIS_RIGHTX || e.axis == SDL_CONTROLLER_AXIS_RIGHTY;
+    if (padStick(right ? pad.right : pad.left) != Vec2{})
+        stickUse(right ? InputStick::Aim : InputStick::Move) = used();
 }
 
 void InputModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {

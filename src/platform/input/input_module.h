@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,17 @@ class InputModule : public Module {
     /// What a stick reads now: the script's while one is active, else a gamepad's, else the
     /// keys' (WASD moves, arrows aim). Each axis in [-1, 1], y up.
     Vec2 stick(InputStick which) const;
+    /// The mouse: where it is (logical pixels, y down) and whether its left button is held.
+    /// The mouse events SDL makes up for touches are not the mouse.
+    struct Mouse {
+        Vec2 point;
+        bool held = false;
+    };
+    /// The mouse when it was used (moved or pressed, by hand or by a script) after the last
+    /// finger touched down and after the last input of the keys, gamepad stick or script that
+    /// steer `which`: the device used last wins. Nullopt otherwise, and before any mouse use.
+    std::optional<Mouse> mouseLeads(InputStick which) const;
+
     /// True from a gamepad's press or strong deflection until a touch, a click or unplugging.
     bool gamepadInUse() const { return gamepadInUse_; }
 
@@ -70,6 +82,11 @@ class InputModule : public Module {
     void pointerDown(PointerId id, Vec2 point);
     void pointerMove(PointerId id, Vec2 point);
     void pointerUp(PointerId id, Vec2 point);
+    void mouseMotion(Vec2 point);
+    void mouseButton(bool down, Vec2 point);
+    /// A new stamp of the order in which devices were used.
+    std::uint64_t used() { return ++useClock_; }
+    std::uint64_t& stickUse(InputStick which) { return stickUse_[which == InputStick::Aim]; }
     void keyDown(SDL_Keycode key);
     void keyUp(SDL_Keycode key);
     void padAdded(int deviceIndex);
@@ -92,6 +109,11 @@ class InputModule : public Module {
     bool controllersStarted_ = false;
     bool gamepadInUse_ = false;
     std::uint64_t presses_ = 0;
+    Mouse mouse_;
+    Vec2 scriptAim_, scriptMove_;  ///< the script's sticks as last seen
+    // When each device was used last (stamps of used(); 0: never).
+    std::uint64_t useClock_ = 0, mouseUse_ = 0, fingerUse_ = 0;
+    std::uint64_t stickUse_[2] = {0, 0};  ///< move, aim: keys, gamepad stick, script
     bool focused_ = true;
     std::function<void(bool)> focusHandler_;
 };

@@ -18,6 +18,9 @@ void InputModule::applyScript() {
         scriptAttackDown_ = false;
         return;
     }
+    // A script's stick that changes is the latest use of that stick.
+    if (script.aim != scriptAim_) stickUse(InputStick::Aim) = used(), scriptAim_ = script.aim;
+    if (script.move != scriptMove_) stickUse(InputStick::Move) = used(), scriptMove_ = script.move;
     std::vector<ScriptedEvent> events = std::move(script.events);
     script.events.clear();
     for (const ScriptedEvent& e : events) {
@@ -40,6 +43,12 @@ void InputModule::applyScript() {
                 keyUp(key);
                 break;
             }
+            case ScriptedEvent::Kind::MouseMove:
+                mouseMotion(e.point);
+                break;
+            case ScriptedEvent::Kind::MouseButton:
+                mouseButton(e.down, mouse_.point);
+                break;
         }
     }
     if (!script.attackDown && scriptAttackDown_) releaseAction(scriptAttack_, kSourceScript, true);

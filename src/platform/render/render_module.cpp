@@ -194,6 +194,8 @@ const Camera* RenderModule::findCamera(Engine& engine) {
 void RenderModule::draw(Engine& engine) {
     if (!drawing_) {
         lastEngine_ = &engine;
+        // Undrawn frames still follow the camera: pointers map to the world through it.
+        updateView(engine);
         return;
     }
     drawFrame(engine);
@@ -201,12 +203,17 @@ void RenderModule::draw(Engine& engine) {
     painter_->endFrame();
 }
 
-void RenderModule::drawFrame(Engine& engine) {
-    lastEngine_ = &engine;
-    if (!attachedExisting_) attachExisting(engine);
+const Camera* RenderModule::updateView(Engine& engine) {
     const Camera* cam = findCamera(engine);
     view_ = cam ? CameraView::of(cam->transform().position().xy() + shake_, cam->orthographicSize)
                 : CameraView::of(shake_, 6);
+    return cam;
+}
+
+void RenderModule::drawFrame(Engine& engine) {
+    lastEngine_ = &engine;
+    if (!attachedExisting_) attachExisting(engine);
+    const Camera* cam = updateView(engine);
     painter_->beginFrame();
     const int artPixelsHigh =
         static_cast<int>(std::lround(2 * view_.orthographicSize * Sprite::kPixelsPerUnit));

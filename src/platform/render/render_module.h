@@ -102,6 +102,8 @@ class RenderModule : public Module {
     RenderModule(std::unique_ptr<Window> window, std::unique_ptr<Painter> painter, bool headless);
     void attachExisting(Engine& engine);
     const Camera* findCamera(Engine& engine);
+    /// The view of this frame's camera; returns the camera (null: the default view).
+    const Camera* updateView(Engine& engine);
     void drawFrame(Engine& engine);
     void drawWorld();
     void drawScreenLayers();

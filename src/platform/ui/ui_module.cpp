@@ -109,7 +109,7 @@ void UIModule::buildNodes(std::vector<UiNode>& out) const {
 
 // ---- Pointer routing ------------------------------------------------------------------
 
-Component* UIModule::pick(Vec2 point) {
+UIModule::Picked UIModule::pick(Vec2 point, bool finger) {
     auto heldByAFinger = [this](const Component* c) {
         for (const auto& [key, p] : pointers_)
             if (p.owner.get() == c) return true;
@@ -122,23 +122,24 @@ Component* UIModule::pick(Vec2 point) {
             auto* target = dynamic_cast<PointerTarget*>(c.get());
             if (!target || !c->enabled() || c->removed()) continue;
             Hit hit = target->hitTest(point, where);
-            if (hit == Hit::Take && !heldByAFinger(c.get())) return c.get();
-            if (hit != Hit::None) return nullptr;
+            if (hit == Hit::Take && !heldByAFinger(c.get())) return {c.get(), true};
+            if (hit != Hit::None) return {nullptr, true};
         }
         const auto* image = it->object->getComponent<UIImage>();
         if (image && image->enabled() && image->raycastTarget && it->rect.contains(point))
-            return nullptr;
+            return {nullptr, true};
     }
+    if (!finger) return {};
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Placement where{it->rect, viewRect()};
         for (const auto& c : it->object->components()) {
             auto* target = dynamic_cast<PointerTarget*>(c.get());
             if (target && c->enabled() && !c->removed() && !heldByAFinger(c.get()) &&
                 target->catchesStrayTouch(point, where))
-                return c.get();
+                return {c.get(), true};
         }
     }
-    return nullptr;
+    return {};
 }
 
 void UIModule::updateHover() {
@@ -154,11 +155,24 @@ void UIModule::pointerDown(PointerId key, Vec2 point) {
     hoverPoint_.reset();  // a press is no hover; a touch never hovers at all
     updateHover();
     if (pointers_.count(key)) pointerUp(key, point, true);
-    Component* owner = pick(point);
-    pointers_[key] = {owner, point};
+    const Picked picked = pick(point, key != kMousePointer);
+    Component* owner = picked.owner;
+    pointers_[key] = {owner, point, picked.onInterface};
     if (!owner) return;
     auto* target = dynamic_cast<PointerTarget*>(owner);
     target->pointerDown(point, {layoutOf(owner->object()), viewRect()});
+}
+
+std::optional<InputModule::Mouse> UIModule::mouseOffInterface(InputStick which) {
+    const auto mouse = input_->mouseLeads(which);
+    if (!mouse) return std::nullopt;
+    if (mouse->held) {
+        auto it = pointers_.find(kMousePointer);
+        if (it == pointers_.end() || it->second.onInterface) return std::nullopt;
+        return mouse;
+    }
+    if (pick(mouse->point, false).onInterface) return std::nullopt;
+    return mouse;
 }
 
 void UIModule::pointerMove(PointerId key, Vec2 point) {

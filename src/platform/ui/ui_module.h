@@ -22,6 +22,7 @@
 #include "platform/core/module.h"
 #include "platform/core/ref.h"
 #include "platform/input/input_listener.h"
+#include "platform/input/input_module.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/ui_tree.h"
@@ -34,7 +35,6 @@ class UIRoot;
 class Button;
 class FocusGroup;
 class Joystick;
-class InputModule;
 enum class ButtonShortcut;
 
 class UIModule : public Module, private InputListener {
@@ -54,6 +54,12 @@ class UIModule : public Module, private InputListener {
     /// The rectangle an object of an interface tree has now (the view if it has no root).
     Rect layoutOf(const Object& object) const { return platform::layoutOf(object); }
 
+    /// The mouse over the world rather than the interface: it leads `which`
+    /// (InputModule::mouseLeads), no interface element takes or shields the point under it,
+    /// and while its button is held, the press went down on no element either. Nullopt
+    /// otherwise.
+    std::optional<InputModule::Mouse> mouseOffInterface(InputStick which);
+
     void input(Engine& engine) override;
     void draw(Engine& engine) override;
 
@@ -69,6 +75,11 @@ class UIModule : public Module, private InputListener {
     struct Pointer {
         Ref<Component> owner;  ///< null: the touch landed on a panel, or on nothing
         Vec2 position;
+        bool onInterface = false;  ///< it went down on an element (a control or a panel)
+    };
+    struct Picked {
+        Component* owner = nullptr;  ///< the control that takes the pointer
+        bool onInterface = false;    ///< a control or a panel lies under the point
     };
 
     // What the input module reports.
@@ -87,7 +98,9 @@ class UIModule : public Module, private InputListener {
     /// The active interface elements, parents first, roots by sort order (topmost last).
     const std::vector<UiNode>& nodes();
     void buildNodes(std::vector<UiNode>& out) const;
-    Component* pick(Vec2 point);
+    /// What a pointer going down at `point` lands on. Floating sticks catch stray fingers
+    /// only: the mouse is no thumb.
+    Picked pick(Vec2 point, bool finger);
     void dropHiddenOwners();
     /// Marks the button under the resting mouse, and unmarks the one before.
     void updateHover();

@@ -27,13 +27,16 @@ TEST(InputScriptParse, EveryCommandKind) {
         "3      slider Music Volume 0.25\n"
         "4      key Escape\r\n"
         "4      key A\n"
-        "5      key Left Shift";
+        "5      key Left Shift\n"
+        "6      mouse 900.5 200\n"
+        "6      mouse down\n"
+        "7      mouse up";
     std::vector<std::string> errors;
     const auto script = parseInputScript(text, "fight.txt", errors);
     ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
     EXPECT_TRUE(errors.empty());
     const auto& c = script->commands;
-    ASSERT_EQ(c.size(), 9u);
+    ASSERT_EQ(c.size(), 12u);
 
     EXPECT_EQ(c[0].kind, Kind::Move);
     EXPECT_EQ(c[0].time, 0.0);
@@ -65,6 +68,14 @@ TEST(InputScriptParse, EveryCommandKind) {
     EXPECT_EQ(c[7].name, "A");
     EXPECT_EQ(c[8].name, "Left Shift");
     EXPECT_EQ(c[8].line, 11);
+
+    EXPECT_EQ(c[9].kind, Kind::MouseMove);
+    EXPECT_EQ(c[9].x, 900.5f);
+    EXPECT_EQ(c[9].y, 200.0f);
+    EXPECT_EQ(c[10].kind, Kind::MouseButton);
+    EXPECT_TRUE(c[10].down);
+    EXPECT_EQ(c[11].kind, Kind::MouseButton);
+    EXPECT_FALSE(c[11].down);
 }
 
 TEST(InputScriptParse, CommentsAndBlankLinesOnly) {
@@ -94,9 +105,10 @@ TEST(InputScriptParse, EachBadLineIsReportedWithFileAndLine) {
         {"1s move 0 0", "time must be a number >= 0, got \"1s\""},
         {"0.5 move 0 0", "time 0.5 is earlier than the time before it (1)"},
         {"2", "missing command after the time"},
-        {"2 jump", "unknown command \"jump\" (expected move, aim, attack, click, slider or key)"},
+        {"2 jump",
+         "unknown command \"jump\" (expected move, aim, attack, click, slider, key or mouse)"},
         {"2 Move 0 0",
-         "unknown command \"Move\" (expected move, aim, attack, click, slider or key)"},
+         "unknown command \"Move\" (expected move, aim, attack, click, slider, key or mouse)"},
         {"2 move 2 0", "move needs two numbers in [-1, 1], got \"2 0\""},
         {"2 move 0", "move needs two numbers in [-1, 1], got \"0\""},
         {"2 move", "move needs two numbers in [-1, 1], got \"\""},
@@ -115,6 +127,13 @@ TEST(InputScriptParse, EachBadLineIsReportedWithFileAndLine) {
         {"2 slider Music 1e99", "slider needs a name and then a number, got \"Music 1e99\""},
         {"2 key", "key needs an SDL key name, got \"\""},
         {"2 key Escpe", "key needs an SDL key name, got \"Escpe\""},
+        {"2 mouse", "mouse needs down, up or two numbers (a point of the view), got \"\""},
+        {"2 mouse 100", "mouse needs down, up or two numbers (a point of the view), got \"100\""},
+        {"2 mouse left", "mouse needs down, up or two numbers (a point of the view), got \"left\""},
+        {"2 mouse 1 2 3",
+         "mouse needs down, up or two numbers (a point of the view), got \"1 2 3\""},
+        {"2 mouse 1e99 0",
+         "mouse needs down, up or two numbers (a point of the view), got \"1e99 0\""},
     };
     for (const BadLine& c : cases) {
         std::vector<std::string> errors;

@@ -69,5 +69,25 @@ TEST_F(GamepadTest, SticksAndButtonsDriveTheControlsAndTouchControlsFade) {
     EXPECT_FALSE(input->gamepadInUse());
 }
 
+TEST_F(GamepadTest, TheRightStickTakesTheAimBackFromTheMouse) {
+    ASSERT_TRUE(ok) << SDL_GetError();
+    plugIn();
+    t.step();
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 700;
+    e.motion.y = 300;
+    input->handleEvent(e);
+    ASSERT_TRUE(input->mouseLeads(InputStick::Aim));
+
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    t.step();
+    EXPECT_TRUE(input->mouseLeads(InputStick::Aim)) << "the left stick only moves";
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_JOYSTICK_AXIS_MIN);
+    t.step();
+    EXPECT_FALSE(input->mouseLeads(InputStick::Aim));
+    EXPECT_NEAR(input->stick(InputStick::Aim).x, -1, 1e-3f);
+}
+
 }  // namespace
 }  // namespace uitest
