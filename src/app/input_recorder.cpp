@@ -54,6 +54,14 @@ void InputRecorder::slider(const std::string& slider, float value) {
     line("slider " + slider + " " + exact(value));
 }
 
+void InputRecorder::mouse(platform::Vec2 point) {
+    line("mouse " + exact(point.x) + " " + exact(point.y));
+}
+
+void InputRecorder::mouseButton(bool down) {
+    line(down ? "mouse down" : "mouse up");
+}
+
 void InputRecorder::line(const std::string& command) {
     if (out_.is_open()) out_ << exact(time_) << ' ' << command << '\n';
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Records what the player does (sticks, the attack button, clicks, sliders) as an input
+// Records what the player does (sticks, the attack button, clicks, sliders, the mouse) as an input
 // script that --input plays back: with the same seed the replay plays the same run.
 #include <fstream>
 #include <string>
@@ -22,6 +22,8 @@ class InputRecorder : public platform::InputObserver {
     void attack(bool down) override;
     void click(const std::string& button) override;
     void slider(const std::string& slider, float value) override;
+    void mouse(platform::Vec2 point) override;
+    void mouseButton(bool down) override;
 
   private:
     void line(const std::string& command);

@@ -47,6 +47,10 @@ class InputObserver {
     virtual void attack(bool down) = 0;
     virtual void click(const std::string& button) = 0;
     virtual void slider(const std::string& slider, float value) = 0;
+    /// The mouse moved to `point` (logical pixels); its button went down or up away from the
+    /// interface (a press on a control is told as what it pressed).
+    virtual void mouse(Vec2 /*point*/) {}
+    virtual void mouseButton(bool /*down*/) {}
 };
 
 }  // namespace platform

@@ -57,6 +57,10 @@ class InputModule : public Module {
     /// finger touched down and after the last input of the keys, gamepad stick or script that
     /// steer `which`: the device used last wins. Nullopt otherwise, and before any mouse use.
     std::optional<Mouse> mouseLeads(InputStick which) const;
+    /// The mouse as it is, whoever leads; nullopt before any mouse use.
+    std::optional<Mouse> mouse() const {
+        return mouseUse_ ? std::optional<Mouse>(mouse_) : std::nullopt;
+    }
 
     /// True from a gamepad's press or strong deflection until a touch, a click or unplugging.
     bool gamepadInUse() const { return gamepadInUse_; }

@@ -340,6 +340,17 @@ void UIModule::reportInput() {
     const Button* attack = shortcutButton(ButtonShortcut::Attack);
     const bool down = attack && attack->pressed();
     if (down != reportedAttack_) observer->attack(reportedAttack_ = down);
+    reportMouse(*observer);
+}
+
+void UIModule::reportMouse(InputObserver& observer) {
+    const auto mouse = input_->mouse();
+    if (!mouse) return;
+    if (mouse->point != reportedMouse_) observer.mouse(*(reportedMouse_ = mouse->point));
+    // A press on a control is told as the click or the stick it made.
+    const auto it = pointers_.find(kMousePointer);
+    const bool down = mouse->held && it != pointers_.end() && !it->second.onInterface;
+    if (down != reportedMouseDown_) observer.mouseButton(reportedMouseDown_ = down);
 }
 
 void UIModule::updateFade(float seconds) {

@@ -31,6 +31,7 @@ namespace platform {
 
 class Engine;
 class Component;
+class InputObserver;
 class UIRoot;
 class Button;
 class FocusGroup;
@@ -114,6 +115,7 @@ class UIModule : public Module, private InputListener {
     void updateFade(float seconds);
     /// Tells the engine's input observer how the sticks and the attack button changed.
     void reportInput();
+    void reportMouse(InputObserver& observer);
 
     Engine& engine_;
     InputModule* input_ = nullptr;
@@ -127,6 +129,8 @@ class UIModule : public Module, private InputListener {
     Ref<Button> hovered_;
     Vec2 reportedMove_, reportedAim_;
     bool reportedAttack_ = false;
+    std::optional<Vec2> reportedMouse_;
+    bool reportedMouseDown_ = false;
     float touchAlpha_ = 1;
     bool layerAdded_ = false;
     /// Plain white: panels without art are drawn with it (it also cuts their radial fills).
