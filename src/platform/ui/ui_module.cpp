@@ -144,7 +144,7 @@ UIModule::Picked UIModule::pick(Vec2 point, bool finger) {
 
 void UIModule::updateHover() {
     Button* now = nullptr;
-    if (hoverPoint_) now = dynamic_cast<Button*>(pick(*hoverPoint_));
+    if (hoverPoint_) now = dynamic_cast<Button*>(pick(*hoverPoint_, false).owner);
     if (now == hovered_.get()) return;
     if (Button* before = hovered_.get()) before->setHovered(false);
     hovered_ = Ref<Button>(now);
