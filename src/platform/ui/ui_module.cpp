@@ -152,8 +152,10 @@ void UIModule::updateHover() {
 }
 
 void UIModule::pointerDown(PointerId key, Vec2 point) {
-    hoverPoint_.reset();  // a press is no hover; a touch never hovers at all
-    updateHover();
+    if (key == kMousePointer) {
+        hoverPoint_.reset();  // held, the button shows its press instead
+        updateHover();
+    }
     if (pointers_.count(key)) pointerUp(key, point, true);
     const Picked picked = pick(point, key != kMousePointer);
     Component* owner = picked.owner;
@@ -178,9 +180,10 @@ std::optional<InputModule::Mouse> UIModule::mouseOffInterface(InputStick which) 
 void UIModule::pointerMove(PointerId key, Vec2 point) {
     auto it = pointers_.find(key);
     if (it == pointers_.end()) {
-        // Only the mouse moves without being down.
-        hoverPoint_ = point;
-        updateHover();
+        if (key == kMousePointer) {  // the mouse moving with its button up
+            hoverPoint_ = point;
+            updateHover();
+        }
         return;
     }
     it->second.position = point;
@@ -194,6 +197,7 @@ void UIModule::pointerUp(PointerId key, Vec2 point, bool cancelled) {
     if (it == pointers_.end()) return;
     Ref<Component> owner = it->second.owner;
     pointers_.erase(it);
+    if (key == kMousePointer && !cancelled) hoverPoint_ = point;  // it rests where it let go
     if (!owner) return;
     dynamic_cast<PointerTarget*>(owner.get())
         ->pointerUp(point, {layoutOf(owner->object()), viewRect()}, cancelled);

@@ -9,8 +9,10 @@
 // never reaches what lies below. A held control whose object is removed (a scene load)
 // simply drops its finger; one that survives the load keeps it.
 //
-// The mouse moving with no button down hovers: the button under it (as a touch would pick it)
-// shows it, until the mouse goes down, the window loses the focus or the button goes.
+// The mouse with its button up hovers: the button under it (as the mouse's press would pick
+// it) shows it, until the mouse goes down (the button shows its press then), the window loses
+// the focus or the button goes. Let go, the mouse hovers where it was released. Fingers never
+// hover.
 //
 // It listens to the engine's InputModule, and adds one when the engine has none yet.
 #include <map>

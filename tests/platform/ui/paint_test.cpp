@@ -123,6 +123,12 @@ TEST_F(PaintTest, ButtonsShowHoverPressAndFocusEachInItsOwnWay) {
              mouse(SDL_MOUSEBUTTONDOWN, {400, 350});
          },
          held, Shrunk, false},
+        {"clicked by the mouse, which rests on it",
+         [&](Button&) {
+             mouse(SDL_MOUSEBUTTONDOWN, {400, 350});
+             mouse(SDL_MOUSEBUTTONUP, {400, 350});
+         },
+         lit, Grown, false},
         {"finger down on it",
          [&](Button&) {
              down(1, {400, 350});
