@@ -91,6 +91,19 @@ std::string applyDumpEvery(Options& o, const std::string& v) {
     return {};
 }
 
+std::string applyWindowSize(Options& o, const std::string& v) {
+    constexpr int kMin = 240, kMax = 8192;
+    const std::size_t x = v.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : parseWhole<int>(v.substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : parseWhole<int>(v.substr(x + 1));
+    if (!w || !h || *w < kMin || *w > kMax || *h < kMin || *h > kMax)
+        return expected("WIDTHxHEIGHT in pixels, each from " + std::to_string(kMin) + " to " +
+                            std::to_string(kMax) + " (e.g. 2340x1080)",
+                        v);
+    o.windowSize = std::pair{*w, *h};
+    return {};
+}
+
 std::string applyScreenshot(Options& o, const std::string& v) {
     if (!endsWithPngIgnoringCase(v)) return expected("a file name ending in .png", v);
     o.screenshot = v;
@@ -135,6 +148,7 @@ constexpr std::array kOptions = {
     OptionSpec{"--record", true, applyPath<&Options::record>},
     OptionSpec{"--autoplay", false, applyFlag<&Options::autoplay>},
     OptionSpec{"--components", false, applyFlag<&Options::components>},
+    OptionSpec{"--window-size", true, applyWindowSize},
     OptionSpec{"--help", false, applyFlag<&Options::help>},
     OptionSpec{"-h", false, applyFlag<&Options::help>},
 };
@@ -205,6 +219,7 @@ std::string usageText() {
            "  --record FILE        write the player's input as an input script\n"
            "  --autoplay           let the bot play (deterministic with --seed)\n"
            "  --components         list every component a scene may use, with its fields\n"
+           "  --window-size WxH    window (or headless picture) size in pixels, e.g. 2340x1080\n"
            "  -h, --help           show this help and quit\n"
            "Options taking a value also accept --option=value.\n";
 }

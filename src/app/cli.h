@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -26,7 +27,10 @@ struct Options {
     std::string record;                 ///< --record FILE: write the player's input as a script
     bool autoplay = false;              ///< --autoplay: the bot plays
     bool components = false;            ///< --components: print the component reference
-    bool help = false;                  ///< --help / -h
+    /// --window-size WxH: the window's (or the headless picture's) size in pixels, each
+    /// side from 240 to 8192; unset: the size the last window had, else 1280 x 720.
+    std::optional<std::pair<int, int>> windowSize;
+    bool help = false;  ///< --help / -h
 };
 
 /// `error` is empty on success, otherwise one line naming the option and what is wrong.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "platform/audio/audio_module.h"
 #include "platform/audio/clip_loader.h"
@@ -76,6 +77,7 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
     render.headless = options.headless;
     render.windowWidth = engine.prefs().getInt("WindowWidth", 1280);
     render.windowHeight = engine.prefs().getInt("WindowHeight", 720);
+    if (options.windowSize) std::tie(render.windowWidth, render.windowHeight) = *options.windowSize;
     render.fullscreen = engine.prefs().getInt("WindowFullscreen", 0) != 0;
     auto renderer = RenderModule::create(render, error);
     if (!renderer) return false;

@@ -4,6 +4,7 @@ import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
 from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, timer_extras, cleared_banner_rect, hero_spawner
+from kit import floor_tiles, MERCHANT_START
 
 OUT = sys.argv[1]
 
@@ -68,14 +69,7 @@ enemy("Boar", "boar", 1, 1.5, [0.75, 0.55], radius=0.3,
       drops=[("Coin1", 10), ("Coin2", 3), ("Heal", 1)])
 
 # ---- the dungeon floor: grey flagstones with torches on the walls ----
-rng = random.Random(9)
-tiles = []
-for yi in range(12):
-    for xi in range(22):
-        v = rng.choices([0, 1, 2], [6, 2, 1])[0]
-        tiles.append(O(f"T{xi}_{yi}", [C("SpriteRenderer", sprite=f"dungeon/ground_{v}",
-                                             sortingLayer="Background")],
-                       transform=at(xi - 10.5, yi - 5.5)))
+tiles = floor_tiles("dungeon", 9)
 torches = [O(f"Torch{i}", [C("SpriteRenderer", sprite="dungeon/torch_0", sortingLayer="Ground",
                              sortingOrder=20),
                            C("Animator", controller="torch")], transform=at(x, y))
@@ -161,7 +155,7 @@ def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
         # Comes in from the right once the level is cleared and walks to the middle.
-        *([T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))] if merchant else []),
+        *([T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))] if merchant else []),
         level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, "Merchant" if merchant else None),
     ])
 

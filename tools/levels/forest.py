@@ -4,6 +4,7 @@ import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
 from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash, timer_extras, cleared_banner_rect, hero_spawner
+from kit import floor_tiles, MERCHANT_START
 
 OUT = sys.argv[1]
 
@@ -52,15 +53,7 @@ enemy("Wolf", "wolf", "enemies_forest/wolf_walk_0", 3, 1.6, [0.8, 0.5])
 enemy("Spider", "spider", "enemies_forest/spider_walk_0", 3, 1.2, [0.75, 0.5])
 enemy("Shroom", "shroom", "enemies_forest/shroom_walk_0", 4, 0.9, [0.6, 0.65])
 
-rng = random.Random(12)
-tiles = []
-for yi in range(12):
-    for xi in range(22):
-        v = rng.choices([0, 1, 2], [6, 2, 1])[0]
-        tiles.append(O(f"T{xi}_{yi}", [C("SpriteRenderer", sprite=f"forest/ground_{v}", color="#9dbb92",
-                                             sortingLayer="Background")],
-                       transform=at(xi - 10.5, yi - 5.5)))
-write_template("arena/ForestFloor", O("ForestFloor", children=tiles))
+write_template("arena/ForestFloor", O("ForestFloor", children=floor_tiles("forest", 12, "#9dbb92")))
 
 # ---------------------------------------------------------------- the forest arenas
 def tree(name, x, y):
@@ -166,7 +159,7 @@ arena("forest4", 70, (7, 10), [("Wolf", 3), ("Spider", 3), ("Shroom", 3)], [
     bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.4, wave_wait=3.4,
     merchant="Merchant",
     # Comes in from the right once the level is cleared and walks to the middle.
-    extra=[T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))])
+    extra=[T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))])
 
 # ---------------------------------------------------------------- scene 17: the end
 # The run is over when this scene loads; the credits roll up past the run's result and the
@@ -188,7 +181,8 @@ write_scene("the_end", [
     O(E, [C("UIRoot"), C("PlayerMenu"),
           C("CreditsRoll", scroll="Scroll", roll=ROLL, pixelsPerUnit=60,
             levelsLabel=ROLL + "/Levels/Value", coinsLabel=ROLL + "/Coins/Value", menuDelay=2.5)], [
-        O("Roll", [rect([0, 0], [0, 0], [0, 720], [0, 1300], [1, 0])], [
+        # Starts just below the bottom edge, however tall the window.
+        O("Roll", [rect([0, 1], [0, 0], [0, 0], [0, 1300], [1, 1])], [
             text("Title", "TheEnd", 80, GOLD, r=line(0, 100)),
             text("Forest", "CreditsForest", 34, LEAF, r=line(110)),
             result_row("Levels", "RunLevelsCleared", 200, GOLD),

@@ -1,4 +1,5 @@
 # Small builders for scene objects.
+import random
 def C(type, enabled=True, **fields):
     c = {"type": type}
     if not enabled:
@@ -126,3 +127,34 @@ def timer_extras(level, timer="LevelUI/TimerBack/TimerBar"):
 # The "Level cleared" banner: low in the middle, clear of the exit at the top wall.
 def cleared_banner_rect():
     return rect([0.5, 1], [0.5, 1], [0, -28], [760, 48])
+
+# Where a merchant waits to walk in: past the side of the widest view (21:9, 14 units from
+# the middle), so it never pops up in sight.
+MERCHANT_START = 15
+
+# An arena's floor: 22 x 12 tiles of `sheet`/ground_0-2 under the 16:9 view, and past them,
+# darker, the ground the walls keep the fight off: columns out to 14 units on each side for
+# windows up to 21:9 and rows out to 8 units above and below for windows down to 4:3. The
+# corners beyond both are in no window's view and get no tiles.
+def floor_tiles(sheet, seed, color=None, outer_color="#9a9a9a"):
+    rng = random.Random(seed)
+    def tile(xi, yi, tint):
+        v = rng.choices([0, 1, 2], [6, 2, 1])[0]
+        fields = {"sprite": f"{sheet}/ground_{v}", **({"color": tint} if tint else {}),
+                  "sortingLayer": "Background"}
+        return O(f"T{xi}_{yi}", [C("SpriteRenderer", **fields)],
+                 transform=at(xi - 10.5, yi - 5.5))
+    tiles = [tile(xi, yi, color) for yi in range(12) for xi in range(22)]
+    for yi in range(-2, 14):
+        for xi in range(-3, 25):
+            inside_x, inside_y = 0 <= xi < 22, 0 <= yi < 12
+            if inside_x != inside_y:
+                tiles.append(tile(xi, yi, multiply(color, outer_color)))
+    return tiles
+
+def multiply(a, b):
+    if not a:
+        return b
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{x * y // 255:02x}" for x, y in zip(ca, cb))

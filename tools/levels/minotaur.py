@@ -11,6 +11,7 @@ import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
 from kit import C, O, T, at, rect, text, WORLD_SOUND, hit_flash, hero_spawner
+from kit import MERCHANT_START
 
 OUT = sys.argv[1]
 
@@ -114,6 +115,6 @@ with open(os.path.join(OUT, "scenes", "minotaur.json"), "w") as f:
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
         # Comes in from the right once the field is clear after the fight.
-        T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4)),
+        T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4)),
         ui,
     ]))

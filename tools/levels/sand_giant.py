@@ -17,6 +17,7 @@ import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene, template
 from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, WORLD_SOUND, hero_spawner
+from kit import MERCHANT_START
 
 OUT = sys.argv[1]
 
@@ -153,6 +154,6 @@ with open(os.path.join(OUT, "scenes", "sand_giant.json"), "w") as f:
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
         # Walks in to the middle once the field is clear after the fight.
-        T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4)),
+        T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4)),
         ui,
     ]))

@@ -3,6 +3,7 @@ import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import scene
 from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel, timer_extras, cleared_banner_rect, hero_spawner
+from kit import MERCHANT_START
 
 OUT = sys.argv[1]
 
@@ -132,14 +133,15 @@ write("how_to_play", [
     # Arrows or the d-pad walk the item buttons and Back, Enter or X presses one.
     O(G, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup")], [
         text("Title", "HowToPlay", 52, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 24], [800, 64])),
-        *[text(p, p, 26, CREAM, "Left", rect([0, 0], [0, 0], [70, 100 + i * 42], [1140, 38]))
+        # The page keeps its 1280-wide column in the middle of wider windows.
+        *[text(p, p, 26, CREAM, "Left", rect([0.5, 0], [0, 0], [-570, 100 + i * 42], [1140, 38]))
           for i, p in enumerate(rules)],
         text("ItemsHint", "HowToPlayItems", 24, GOLD, "Left",
-             rect([0, 0], [0, 0], [70, 318], [1140, 34])),
-        O("Items", [rect([0, 0], [0, 0], [70, 358], [1120, 70])],
+             rect([0.5, 0], [0, 0], [-570, 318], [1140, 34])),
+        O("Items", [rect([0.5, 0], [0, 0], [-570, 358], [1120, 70])],
           [item_button(i, *it) for i, it in enumerate(items)]),
         # Shows the copper coin until another item is pressed.
-        O("Info", [rect([0, 0], [0, 0], [70, 448], [1140, 236]), C("UIImage", color="#0b0f1ccc"),
+        O("Info", [rect([0.5, 0], [0, 0], [-570, 448], [1140, 236]), C("UIImage", color="#0b0f1ccc"),
                    C("infoPanel", Name=INFO + "/Name", Duration=INFO + "/Duration",
                      Desc=INFO + "/Desc", Sprite=INFO + "/Sprite")], [
             O("Sprite", [rect([0, 0], [0, 0], [24, 24], [160, 160]),
@@ -229,7 +231,7 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
                    C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
                    C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
         # Comes in from the right once the level is cleared and walks to the middle.
-        *([T("level/Merchant", "Merchant", active=False, transform=at(12, -0.4))] if merchant else []),
+        *([T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))] if merchant else []),
         ui,
     ])
 

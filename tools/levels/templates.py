@@ -4,6 +4,7 @@ import os, random, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import template
 from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, hit_flash, WORLD_SOUND, sound_panel, SHOP_PICTURES
+from kit import floor_tiles
 
 OUT = sys.argv[1]
 
@@ -254,15 +255,7 @@ write("Hero", O("Run", [C("PlayerMenu"), C("RunRecord", hero=HERO), C("RunBookma
 write("level/Progress", O("Progress", [C("FuckingTrash")]))
 
 # ---- the sand arena: floor tiles and the walls around the view ----
-rng = random.Random(7)
-tiles = []
-for yi in range(12):
-    for xi in range(22):
-        v = rng.choices([0, 1, 2], [6, 2, 1])[0]
-        tiles.append(O(f"T{xi}_{yi}", [C("SpriteRenderer", sprite=f"sand/ground_{v}",
-                                             sortingLayer="Background")],
-                       transform=at(xi - 10.5, yi - 5.5)))
-write("arena/SandFloor", O("SandFloor", children=tiles))
+write("arena/SandFloor", O("SandFloor", children=floor_tiles("sand", 7)))
 
 def wall(name, x, y, w, h):
     return O(name, [C("BoxCollider2D", size=[w, h])], transform=at(x, y), layer="Obstacle")

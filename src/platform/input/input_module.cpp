@@ -191,6 +191,9 @@ void InputModule::handleWindowEvent(const SDL_Event& e) {
         loseFocus();
     else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         gainFocus();
+    else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        // Lay the view anew at once, so the pointers that follow map through the new shape.
+        if (auto* render = engine_.module<RenderModule>()) render->refit();
 }
 
 void InputModule::loseFocus() {

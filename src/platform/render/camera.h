@@ -1,7 +1,9 @@
 #pragma once
-// The orthographic camera: its object's position is the centre of the view; the view is
-// 2 * orthographicSize world units tall and 16:9 wide. Without an active camera the view is
-// centred on the origin with orthographicSize 6.
+// The orthographic camera: its object's position is the centre of the view. A 16:9 window
+// shows 2 * orthographicSize world units of height and 16:9 of that in width; wider windows
+// show more of the sides and narrower ones more above and below, at the same scale (the
+// view's 720 logical pixels of height always span 2 * orthographicSize; view_fit.h).
+// Without an active camera the view is centred on the origin with orthographicSize 6.
 #include "platform/core/behaviour.h"
 
 namespace platform {
@@ -24,10 +26,14 @@ struct CameraView {
     Vec2 center{0, 0};  ///< world point in the middle of the view
     float orthographicSize = 6;
     float pixelsPerUnit = 60;  ///< logical pixels per world unit (720 / (2 * size))
+    Vec2 viewSize{1280, 720};  ///< the logical view it is drawn into
 
-    static CameraView of(Vec2 center, float orthographicSize);
+    /// `viewSize` is the logical view's size (RenderModule::viewSize()).
+    static CameraView of(Vec2 center, float orthographicSize, Vec2 viewSize = {1280, 720});
     Vec2 worldToScreen(Vec2 world) const;
     Vec2 screenToWorld(Vec2 logical) const;
+    /// Half the world rectangle in view, world units.
+    Vec2 halfExtent() const { return viewSize * (0.5f / pixelsPerUnit); }
 };
 
 }  // namespace platform

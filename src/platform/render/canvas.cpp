@@ -40,6 +40,10 @@ std::vector<Vec2> radialSlice(float fill, float aspect) {
 }
 }  // namespace
 
+Vec2 Canvas::size() const {
+    return painter_.viewSize();
+}
+
 void Canvas::fillRect(Rect r, Color c) {
     painter_.fillRect(r, c);
 }

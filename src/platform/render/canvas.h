@@ -1,6 +1,7 @@
 #pragma once
 // Screen-space drawing for the interface: rectangles, circles, sprites with a fill amount and
-// text, in logical pixels of the fixed 16:9 view (1280 x 720, top-left origin, y down). The
+// text, in logical pixels of the view (720 high and as wide as the window's aspect makes it,
+// at least 1280 x 720; view_fit.h), top-left origin, y down. The
 // render module owns the one canvas and hands it to screen layers while it draws a frame;
 // calls outside a frame's screen pass draw nothing visible.
 #include <string_view>
@@ -27,13 +28,15 @@ class Painter;
 
 class Canvas {
   public:
+    /// The view the screens were made for, and the least one: a 16:9 window shows just this.
     static constexpr float kWidth = 1280;
     static constexpr float kHeight = 720;
 
     explicit Canvas(Painter& painter) : painter_(painter) {}
 
-    /// The logical size of the view, always 1280 x 720 whatever the window's size.
-    Vec2 size() const { return {kWidth, kHeight}; }
+    /// The logical size of the view being drawn (1280 x 720 in a 16:9 window, 1560 x 720 at
+    /// 19.5:9, 1280 x 960 at 4:3).
+    Vec2 size() const;
 
     void fillRect(Rect r, Color c);
     /// An outline drawn inside `r`; thickness in logical pixels [> 0].

@@ -54,16 +54,14 @@ bool Painter::ownWorld(int w, int h) {
     return true;
 }
 
-void Painter::beginFrame() {
+void Painter::beginFrame(const ViewFit& fit) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (ow <= 0 || oh <= 0)
-        ow = static_cast<int>(Canvas::kWidth), oh = static_cast<int>(Canvas::kHeight);
-    scale_ = std::min(ow / Canvas::kWidth, oh / Canvas::kHeight);
-    const int vw = static_cast<int>(std::lround(Canvas::kWidth * scale_));
-    const int vh = static_cast<int>(std::lround(Canvas::kHeight * scale_));
-    viewport_ = {(ow - vw) / 2, (oh - vh) / 2, vw, vh};
+    scale_ = fit.scale;
+    viewSize_ = fit.size;
+    viewport_ = {fit.x, fit.y, fit.w, fit.h};
     origin_ = {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    const int vw = viewport_.w, vh = viewport_.h;
     // The world pass covers the view; only the letterbox bars need clearing.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -78,7 +76,7 @@ void Painter::beginFrame() {
 
 void Painter::beginWorld(int pixelsHigh, Color background) {
     const int h = std::clamp(pixelsHigh, 16, 2048);
-    const int w = static_cast<int>(std::ceil(h * Canvas::kWidth / Canvas::kHeight));
+    const int w = static_cast<int>(std::ceil(h * viewSize_.x / viewSize_.y));
     frameScale_ = scale_;
     frameOrigin_ = origin_;
     const SDL_Color bg = toSdl(background);
@@ -89,8 +87,8 @@ void Painter::beginWorld(int pixelsHigh, Color background) {
                      0xff000000u | std::uint32_t{bg.r} << 16 | std::uint32_t{bg.g} << 8 | bg.b);
         renderer_ = worldRenderer_;
         textures_ = worldTextures_.get();
-        scale_ = h / Canvas::kHeight;
-        origin_ = {(w - Canvas::kWidth * scale_) * 0.5f, 0};
+        scale_ = h / viewSize_.y;
+        origin_ = {(w - viewSize_.x * scale_) * 0.5f, 0};
         return;
     }
     if (!world_ || w != worldW_ || h != worldH_) {
@@ -113,8 +111,8 @@ void Painter::beginWorld(int pixelsHigh, Color background) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     // Logical pixels onto the target: full height, centred across the extra part column.
-    scale_ = h / Canvas::kHeight;
-    origin_ = {(w - Canvas::kWidth * scale_) * 0.5f, 0};
+    scale_ = h / viewSize_.y;
+    origin_ = {(w - viewSize_.x * scale_) * 0.5f, 0};
 }
 
 void Painter::endWorld() {
@@ -189,10 +187,6 @@ void Painter::endFrame() {
 
 SDL_FPoint Painter::toOutput(Vec2 p) const {
     return {origin_.x + p.x * scale_, origin_.y + p.y * scale_};
-}
-
-Vec2 Painter::toLogical(SDL_FPoint p) const {
-    return {(p.x - origin_.x) / scale_, (p.y - origin_.y) / scale_};
 }
 
 SDL_FRect Painter::snapped(Rect r) const {

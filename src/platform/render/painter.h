@@ -1,7 +1,7 @@
 #pragma once
 // The drawing backend shared by the world and screen canvases: an SDL renderer, the mapping
-// from logical pixels (1280 x 720) to the output's pixels with letterbox bars, and the caches
-// of image textures and text. Internal to the render module.
+// from logical pixels of the view to the output's pixels (view_fit.h), and the caches of
+// image textures and text. Internal to the render module.
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "platform/render/circle_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
+#include "platform/render/view_fit.h"
 
 namespace platform {
 
@@ -30,23 +31,25 @@ class Painter {
 
     SDL_Renderer* sdl() const { return output_; }
 
-    /// Works out the letterbox for the output's current size and clears everything to black.
-    void beginFrame();
+    /// Starts a frame laid on the output as `fit` says; clears any bars to black.
+    void beginFrame(const ViewFit& fit);
     /// Ends the frame's text and texture bookkeeping (evicts what went unused).
     void endFrame();
 
     /// The world pass draws at the art's own resolution: into a target `pixelsHigh` rows
-    /// high (16 per world unit) and 16:9 wide, cleared to `background`, which endWorld
+    /// high (16 per world unit) and as wide as the view's aspect, cleared to `background`,
+    /// which endWorld
     /// scales onto the view with nearest-neighbour filtering. Sprites so land on whole art
     /// pixels and cost a sixteenth of the pixels they would at full size.
     void beginWorld(int pixelsHigh, Color background);
     void endWorld();
 
-    /// Logical pixels to output pixels, and back.
+    /// Logical pixels to output pixels.
     SDL_FPoint toOutput(Vec2 logical) const;
-    Vec2 toLogical(SDL_FPoint output) const;
     float scale() const { return scale_; }
     SDL_Rect viewport() const { return viewport_; }
+    /// The logical size of the view of the frame being drawn (or of the last one).
+    Vec2 viewSize() const { return viewSize_; }
 
     // Primitives in logical pixels.
     void fillRect(Rect r, Color c);
@@ -99,6 +102,7 @@ class Painter {
     float scale_ = 1;                     // output (or world target) pixels per logical pixel
     Vec2 origin_{0, 0};                   // where logical (0, 0) lands
     SDL_Rect viewport_{0, 0, 1280, 720};  // the view on the output, inside the bars
+    Vec2 viewSize_{Canvas::kWidth, Canvas::kHeight};
     SDL_Surface* direct_;
     std::vector<std::uint32_t> worldPixels_;
     SDL_Texture* world_ = nullptr;

@@ -98,7 +98,8 @@ RenderModule::RenderModule(std::unique_ptr<Window> window, std::unique_ptr<Paint
       painter_(std::move(painter)),
       canvas_(*painter_),
       headless_(headless) {
-    painter_->beginFrame();  // works out the letterbox before the first frame
+    refit();
+    painter_->beginFrame(fit_);
 }
 
 RenderModule::~RenderModule() {
@@ -193,8 +194,8 @@ const Camera* RenderModule::findCamera(Engine& engine) {
 
 void RenderModule::draw(Engine& engine) {
     if (!drawing_) {
+        // Nothing drawn, but pointers still aim through what the camera shows.
         lastEngine_ = &engine;
-        // Undrawn frames still follow the camera: pointers map to the world through it.
         updateView(engine);
         return;
     }
@@ -203,20 +204,30 @@ void RenderModule::draw(Engine& engine) {
     painter_->endFrame();
 }
 
+void RenderModule::refit() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_->renderer, &w, &h);
+    fit_ = ViewFit::of(w, h);
+}
+
 const Camera* RenderModule::updateView(Engine& engine) {
     const Camera* cam = findCamera(engine);
-    view_ = cam ? CameraView::of(cam->transform().position().xy() + shake_, cam->orthographicSize)
-                : CameraView::of(shake_, 6);
+    view_ = cam ? CameraView::of(cam->transform().position().xy() + shake_, cam->orthographicSize,
+                                 fit_.size)
+                : CameraView::of(shake_, 6, fit_.size);
     return cam;
 }
 
 void RenderModule::drawFrame(Engine& engine) {
     lastEngine_ = &engine;
     if (!attachedExisting_) attachExisting(engine);
+    refit();
     const Camera* cam = updateView(engine);
-    painter_->beginFrame();
-    const int artPixelsHigh =
-        static_cast<int>(std::lround(2 * view_.orthographicSize * Sprite::kPixelsPerUnit));
+    painter_->beginFrame(fit_);
+    // The art's own pixels for the view's whole height (more than the camera's size in a
+    // window narrower than 16:9).
+    const int artPixelsHigh = static_cast<int>(std::lround(
+        2 * view_.orthographicSize * Sprite::kPixelsPerUnit * fit_.size.y / ViewFit::kBaseHeight));
     painter_->beginWorld(artPixelsHigh, cam ? cam->backgroundColor : Camera{}.backgroundColor);
     drawWorld();
     painter_->endWorld();
@@ -264,7 +275,7 @@ Vec2 RenderModule::windowToLogical(Vec2 windowPixel) const {
     SDL_GetRendererOutputSize(window_->renderer, &ow, &oh);
     const Vec2 size = windowSize();
     const float sx = size.x > 0 ? ow / size.x : 1, sy = size.y > 0 ? oh / size.y : 1;
-    return painter_->toLogical({windowPixel.x * sx, windowPixel.y * sy});
+    return fit_.toLogical({windowPixel.x * sx, windowPixel.y * sy});
 }
 
 Image RenderModule::capture() {

@@ -3,8 +3,10 @@
 // and the screen layers of the interface. Each frame's draw: clear, world renderers in
 // sorting order, screen layers by their order, present.
 //
-// The view is a fixed 16:9 logical area of 1280 x 720 pixels, scaled to fit the window with
-// bars where the aspect differs (letterboxing). Windows are high-DPI aware. The world is
+// The view is a logical area 720 pixels high whose width follows the window's aspect (1280
+// at 16:9, 1560 at 19.5:9; narrower windows keep 1280 and grow taller), scaled to fill the
+// window; only beyond 21:9 or 4:3 do bars fill the rest (view_fit.h). It is laid anew when
+// the window's size changes (refit). Windows are high-DPI aware. The world is
 // drawn at the art's own resolution (16 pixels per world unit) and scaled up with
 // nearest-neighbour filtering, so sprites stay on whole art pixels; screen layers (text,
 // the interface) are drawn at the window's full resolution on top.
@@ -20,6 +22,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/sprite.h"
+#include "platform/render/view_fit.h"
 
 namespace platform {
 
@@ -55,12 +58,20 @@ class RenderModule : public Module {
     Canvas& canvas() { return canvas_; }
 
     // ---- Coordinates -------------------------------------------------------------------
-    /// Between logical pixels (1280 x 720, y down) and world units, through the camera of
-    /// the last drawn frame (before the first: centred on the origin, orthographicSize 6).
+    /// The logical view's size: 1280 x 720 in a 16:9 window, wider or taller in others.
+    Vec2 viewSize() const { return fit_.size; }
+    /// Lays the view anew for the output's current size (the input module calls it when the
+    /// window's size changes; each drawn frame does too).
+    void refit();
+    /// What the camera shows: between logical pixels (y down) and world units, through the
+    /// active camera as the last frame saw it, drawn or not (before the first frame: centred
+    /// on the origin, orthographicSize 6). Aiming at the pointer and placing interface
+    /// elements over world points go through these.
+    const CameraView& cameraView() const { return view_; }
     Vec2 screenToWorld(Vec2 logicalPixel) const;
     Vec2 worldToScreen(Vec2 world) const;
     /// From window coordinates (as mouse and touch events give them, in window points) to
-    /// logical pixels, taking the letterbox bars off. Points on a bar map outside 0..1280.
+    /// logical pixels, taking any bars off. Points on a bar map outside the view.
     Vec2 windowToLogical(Vec2 windowPixel) const;
     /// The window's size in points (the offscreen target's size in pixels when headless).
     Vec2 windowSize() const;
@@ -69,7 +80,7 @@ class RenderModule : public Module {
     /// Saves the last drawn frame as PNG. False with a logged error if nothing was drawn or
     /// the file can't be written.
     bool screenshot(const std::filesystem::path& png);
-    /// The last drawn frame's pixels at the output's size (letterbox bars included); an
+    /// The last drawn frame's pixels at the output's size (any bars included); an
     /// empty image if nothing was drawn yet.
     Image capture();
     bool headless() const { return headless_; }
@@ -115,6 +126,7 @@ class RenderModule : public Module {
     bool headless_;
     bool attachedExisting_ = false;
     bool drawing_ = true;
+    ViewFit fit_;
     CameraView view_;
     Vec2 shake_{};
     Ref<Camera> camera_;

@@ -60,11 +60,11 @@ void WorldCanvas::fillCircle(Vec2 center, float radius, Color c) {
     drawTriangles(tris, c);
 }
 
-bool WorldCanvas::visible(Vec2 center, float radius) const {
-    const float halfH = view_.orthographicSize + radius;
-    const float halfW = view_.orthographicSize * (16.0f / 9.0f) + radius;
-    return std::abs(center.x - view_.center.x) <= halfW &&
-           std::abs(center.y - view_.center.y) <= halfH;
+bool WorldCanvas::visible(Vec2 center, Vec2 reach) const {
+    // Strictly inside: a tile whose edge only touches the view's edge shows no pixel.
+    const Vec2 half = view_.halfExtent();
+    return std::abs(center.x - view_.center.x) < half.x + reach.x &&
+           std::abs(center.y - view_.center.y) < half.y + reach.y;
 }
 
 }  // namespace platform

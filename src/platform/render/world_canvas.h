@@ -26,8 +26,9 @@ class WorldCanvas {
     void drawLine(Vec2 a, Vec2 b, float width, Color c);
     void fillCircle(Vec2 center, float radius, Color c);
 
-    /// The world rectangle the camera shows (for skipping what is off screen).
-    bool visible(Vec2 center, float radius) const;
+    /// Whether anything within `reach` world units of `center` on each axis is in the world
+    /// rectangle the camera shows (for skipping what is off screen).
+    bool visible(Vec2 center, Vec2 reach) const;
 
   private:
     Painter& painter_;

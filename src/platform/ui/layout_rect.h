@@ -16,9 +16,10 @@ inline Rect inflated(const Rect& r, float pad, float minSize = 0) {
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
-/// The whole logical view.
-inline Rect viewRect() {
-    return {0, 0, Canvas::kWidth, Canvas::kHeight};
-}
+class Engine;
+
+/// The whole logical view the engine's render module shows (view_fit.h): 1280 x 720 in a
+/// 16:9 window or without a render module, wider or taller in windows of other shapes.
+Rect viewRect(const Engine& engine);
 
 }  // namespace platform

@@ -104,7 +104,7 @@ void UIModule::buildNodes(std::vector<UiNode>& out) const {
     std::vector<UIRoot*> live;
     for (const auto& r : roots_)
         if (r) live.push_back(r.get());
-    collectNodes(live, touchAlpha_, out);
+    collectNodes(live, viewRect(engine_), touchAlpha_, out);
 }
 
 // ---- Pointer routing ------------------------------------------------------------------
@@ -117,7 +117,7 @@ UIModule::Picked UIModule::pick(Vec2 point, bool finger) {
     };
     const auto& list = nodes();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        Placement where{it->rect, viewRect()};
+        Placement where{it->rect, viewRect(engine_)};
         for (const auto& c : it->object->components()) {
             auto* target = dynamic_cast<PointerTarget*>(c.get());
             if (!target || !c->enabled() || c->removed()) continue;
@@ -131,7 +131,7 @@ UIModule::Picked UIModule::pick(Vec2 point, bool finger) {
     }
     if (!finger) return {};
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        Placement where{it->rect, viewRect()};
+        Placement where{it->rect, viewRect(engine_)};
         for (const auto& c : it->object->components()) {
             auto* target = dynamic_cast<PointerTarget*>(c.get());
             if (target && c->enabled() && !c->removed() && !heldByAFinger(c.get()) &&
@@ -162,7 +162,7 @@ void UIModule::pointerDown(PointerId key, Vec2 point) {
     pointers_[key] = {owner, point, picked.onInterface};
     if (!owner) return;
     auto* target = dynamic_cast<PointerTarget*>(owner);
-    target->pointerDown(point, {layoutOf(owner->object()), viewRect()});
+    target->pointerDown(point, {layoutOf(owner->object()), viewRect(engine_)});
 }
 
 std::optional<InputModule::Mouse> UIModule::mouseOffInterface(InputStick which) {
@@ -188,8 +188,8 @@ void UIModule::pointerMove(PointerId key, Vec2 point) {
     }
     it->second.position = point;
     if (Component* owner = it->second.owner.get())
-        dynamic_cast<PointerTarget*>(owner)->pointerMove(point,
-                                                         {layoutOf(owner->object()), viewRect()});
+        dynamic_cast<PointerTarget*>(owner)->pointerMove(
+            point, {layoutOf(owner->object()), viewRect(engine_)});
 }
 
 void UIModule::pointerUp(PointerId key, Vec2 point, bool cancelled) {
@@ -200,7 +200,7 @@ void UIModule::pointerUp(PointerId key, Vec2 point, bool cancelled) {
     if (key == kMousePointer && !cancelled) hoverPoint_ = point;  // it rests where it let go
     if (!owner) return;
     dynamic_cast<PointerTarget*>(owner.get())
-        ->pointerUp(point, {layoutOf(owner->object()), viewRect()}, cancelled);
+        ->pointerUp(point, {layoutOf(owner->object()), viewRect(engine_)}, cancelled);
 }
 
 void UIModule::cancelPointers() {
@@ -224,7 +224,7 @@ void UIModule::dropHiddenOwners() {
         const Vec2 at = it->second.position;
         it->second.owner.reset();  // the finger stays spent until it comes up
         dynamic_cast<PointerTarget*>(owner.get())
-            ->pointerUp(at, {layoutOf(owner->object()), viewRect()}, true);
+            ->pointerUp(at, {layoutOf(owner->object()), viewRect(engine_)}, true);
     }
 }
 
@@ -279,7 +279,7 @@ void UIModule::actionTap(InputAction action, InputSource source) {
 
 FocusGroup* UIModule::topFocusGroup() {
     const auto& list = nodes();
-    const Rect view = viewRect();
+    const Rect view = viewRect(engine_);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (auto* g = it->object->getComponent<FocusGroup>(); g && g->enabled()) return g;
         // A panel over the whole view (a pause or game-over screen) shields the keys from

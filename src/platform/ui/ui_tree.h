@@ -17,9 +17,11 @@ struct UiNode {
     float alpha;  ///< 1, or the controls' fade for on-screen controls
 };
 
-/// The active elements of the enabled `roots`, roots by sort order (topmost last). On-screen
-/// controls (sticks, buttons marked touchControl) and their children take `touchAlpha`.
-void collectNodes(const std::vector<UIRoot*>& roots, float touchAlpha, std::vector<UiNode>& out);
+/// The active elements of the enabled `roots`, laid out in `view` (viewRect), roots by sort
+/// order (topmost last). On-screen controls (sticks, buttons marked touchControl) and their
+/// children take `touchAlpha`.
+void collectNodes(const std::vector<UIRoot*>& roots, const Rect& view, float touchAlpha,
+                  std::vector<UiNode>& out);
 
 /// The rectangle an object of an interface tree has now (the view if it has no root).
 Rect layoutOf(const Object& object);

@@ -68,6 +68,14 @@ TEST(CommandLine, GoodArguments) {
              EXPECT_EQ(o.dumpState, "s.json");
              EXPECT_EQ(o.dumpEvery, 0.5);
          }},
+        {{"--window-size", "2340x1080"},
+         [](const Options& o) {
+             EXPECT_EQ(o.windowSize, (std::pair{2340, 1080}));
+         }},
+        {{"--window-size=240x8192"},
+         [](const Options& o) {
+             EXPECT_EQ(o.windowSize, (std::pair{240, 8192}));
+         }},
         {{"--log", "a.log", "--log=b.log"}, [](const Options& o) { EXPECT_EQ(o.log, "b.log"); }},
         {{"--headless", "--scene", "2", "--frames", "60", "--seed", "42", "--screenshot", "a.png",
           "--check"},
@@ -95,6 +103,9 @@ struct BadCase {
 };
 
 TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
+    const std::string kBadSize =
+        "--window-size: expected WIDTHxHEIGHT in pixels, each from 240 to 8192 (e.g. "
+        "2340x1080), got ";
     const BadCase cases[] = {
         {{"--scene", "abc"}, "--scene: expected an integer from 0 to 17, got \"abc\""},
         {{"--scene", "18"}, "--scene: expected an integer from 0 to 17, got \"18\""},
@@ -131,6 +142,18 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheOption) {
         {{"--screenshot", "shot.png.txt"},
          "--screenshot: expected a file name ending in .png, got \"shot.png.txt\""},
         {{"--prefs="}, "--prefs: expected a path, got an empty value"},
+        {{"--window-size", "wide"}, kBadSize + "\"wide\""},
+        {{"--window-size", "1280"}, kBadSize + "\"1280\""},
+        {{"--window-size", "1280x"}, kBadSize + "\"1280x\""},
+        {{"--window-size", "x720"}, kBadSize + "\"x720\""},
+        {{"--window-size", "1280X720"}, kBadSize + "\"1280X720\""},
+        {{"--window-size", "1280x720x2"}, kBadSize + "\"1280x720x2\""},
+        {{"--window-size", "-1280x720"}, kBadSize + "\"-1280x720\""},
+        {{"--window-size", "0x0"}, kBadSize + "\"0x0\""},
+        {{"--window-size", "239x720"}, kBadSize + "\"239x720\""},
+        {{"--window-size", "1280x8193"}, kBadSize + "\"1280x8193\""},
+        {{"--window-size", "1280.5x720"}, kBadSize + "\"1280.5x720\""},
+        {{"--window-size"}, "--window-size: missing value"},
         {{"--assets", ""}, "--assets: expected a path, got an empty value"},
         {{"--scene"}, "--scene: missing value"},
         {{"--input"}, "--input: missing value"},
@@ -165,9 +188,9 @@ TEST(CommandLine, HelpWinsOverMistakes) {
 
 TEST(CommandLine, UsageMentionsEveryOption) {
     const std::string usage = app::usageText();
-    for (const char* name :
-         {"--headless", "--scene", "--frames", "--seconds", "--seed", "--prefs", "--assets",
-          "--screenshot", "--input", "--log", "--check", "--nav-debug", "--help", "-h"})
+    for (const char* name : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--prefs",
+                             "--assets", "--screenshot", "--input", "--log", "--check",
+                             "--nav-debug", "--window-size", "--help", "-h"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
