@@ -101,12 +101,7 @@ void HeroHitFeedback::ghostShown(float dt) {
     if (!show) return;
     countdown->setText(std::to_string(static_cast<int>(std::ceil(left))));
     // Over the ghost's head, wherever the camera looks.
-    const Camera* cam = engine().findComponent<Camera>();
-    const auto* render = engine().module<RenderModule>();
-    const Vec2 viewSize = render ? render->viewSize() : Vec2{Canvas::kWidth, Canvas::kHeight};
-    const CameraView view =
-        cam ? CameraView::of(cam->transform().position().xy(), cam->orthographicSize, viewSize)
-            : CameraView::of({0, 0}, 6, viewSize);
+    const CameraView view = cameraViewOf(engine());
     if (auto* r = countdown->getComponent<RectTransform>())
         r->anchoredPosition = view.worldToScreen(DieAndRespawn::kRespawnPoint.xy() + Vec2{0, 1.3f});
 }

@@ -49,10 +49,7 @@ Object* CoinFlight::freeImage() {
 void CoinFlight::launch(Vec2 world, const Asset<Sprite>& sprite) {
     Object* image = freeImage();
     if (!image) return;
-    const Camera* cam = engine().findComponent<Camera>();
-    const CameraView view =
-        cam ? CameraView::of(cam->transform().position().xy(), cam->orthographicSize)
-            : CameraView::of({0, 0}, 6);
+    const CameraView view = cameraViewOf(engine());
     if (auto* picture = image->getComponent<UIImage>()) picture->setSprite(sprite);
     image->setActive(true);
     air_.push_back({image, view.worldToScreen(world), 0});
@@ -84,7 +81,7 @@ void CoinFlight::place(const Flight& f) const {
     const Vec2 at =
         f.from + (to - f.from) * eased + Vec2{0, -arc * std::sin(std::numbers::pi_v<float> * k)};
     // Anchored at the parent's top-left corner, centred on its point.
-    const Rect parent = image->parent() ? layoutOf(*image->parent()) : viewRect();
+    const Rect parent = image->parent() ? layoutOf(*image->parent()) : viewRect(engine());
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = at - Vec2{parent.x, parent.y};

@@ -252,6 +252,14 @@ void RenderModule::drawWorld() {
     lastDrawn_ = drawList_.size();
 }
 
+CameraView cameraViewOf(const Engine& engine) {
+    const auto* render = engine.module<RenderModule>();
+    const Vec2 size = render ? render->viewSize() : Vec2{Canvas::kWidth, Canvas::kHeight};
+    const Camera* cam = engine.findComponent<Camera>();
+    return cam ? CameraView::of(cam->transform().position().xy(), cam->orthographicSize, size)
+               : CameraView::of({0, 0}, 6, size);
+}
+
 // ---- Coordinates and output --------------------------------------------------------------
 
 Vec2 RenderModule::screenToWorld(Vec2 logicalPixel) const {

@@ -142,6 +142,11 @@ class RenderModule : public Module {
     size_t lastDrawn_ = 0;
 };
 
+/// What the engine's active camera shows now, in the render module's view (in the 1280 x 720
+/// view without a render module; centred on the origin with orthographicSize 6 without a
+/// camera), without any screen shake: for placing interface elements over world points.
+CameraView cameraViewOf(const Engine& engine);
+
 /// Adds the asset loaders of drawing and animation to the engine's store: sprites from
 /// <assets>/sprites and animator controllers from <assets>/animations. Needs no window, so
 /// headless game tests can load scenes that name sprites.

@@ -29,6 +29,7 @@ class WorldCanvas {
     /// Whether anything within `reach` world units of `center` on each axis is in the world
     /// rectangle the camera shows (for skipping what is off screen).
     bool visible(Vec2 center, Vec2 reach) const;
+    bool visible(Vec2 center, float radius) const { return visible(center, {radius, radius}); }
 
   private:
     Painter& painter_;
