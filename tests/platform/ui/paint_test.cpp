@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "platform/render/render_module.h"
 #include "platform/ui/button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/joystick.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_paint.h"
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -73,6 +75,35 @@ TEST_F(PaintTest, PriceLabelDrawsItsCoinAfterTheText) {
     float iconX = left + textWidth + price.iconSpacing;
     EXPECT_TRUE(near(pixel(int(iconX + price.fontSize * 0.5f), 420), gold));
     EXPECT_FALSE(near(pixel(int(iconX - price.iconSpacing - 2), 420), gold));
+}
+
+// A label's text keeps its margin clear at both sides: it shrinks, or wraps, to fit what is
+// left of its box, and is never drawn into the margin.
+TEST_F(PaintTest, LabelsShrinkAndWrapInsideTheirMargin) {
+    ASSERT_TRUE(render);
+    Canvas& c = render->canvas();
+    Object& o = place("Label", 0, 0, 10, 10);
+    Label& l = o.addComponent<Label>();
+    l.text = "Keep a margin";
+    const float natural = c.measureText(l.text, l.fontSize).x;
+    const Rect snug{100, 100, natural + 2, 50};  // fits only without a margin
+    const struct {
+        float margin;
+        bool wrap;
+        bool shrunk, twoLines;
+    } cases[] = {{0, false, false, false}, {8, false, true, false}, {8, true, false, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "margin " << k.margin << (k.wrap ? ", wraps" : ""));
+        l.margin = k.margin;
+        l.wrap = k.wrap;
+        const LabelLayout shown = layoutLabel(c, l, snug);
+        const Rect box = labelTextBox(l, snug);
+        EXPECT_FLOAT_EQ(box.w, snug.w - 2 * k.margin);
+        EXPECT_FLOAT_EQ(box.x, snug.x + k.margin);
+        EXPECT_EQ(shown.fontSize < l.fontSize, k.shrunk);
+        EXPECT_EQ(shown.text.find('\n') != std::string::npos, k.twoLines) << shown.text;
+        EXPECT_LE(c.measureText(shown.text, shown.fontSize).x, box.w);
+    }
 }
 
 // Every state of a button on a desktop: how its art is tinted (at its centre), how its size
