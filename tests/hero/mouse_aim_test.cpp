@@ -20,17 +20,15 @@ float headingOf(const Object& arrow) {
     return std::atan2(v.y, v.x) * kRadToDeg;
 }
 
-// The camera at (2, 1) shows 60 logical pixels per world unit: pixel (640, 360) is (2, 1).
+// The camera at (2, 1) shows 60 logical pixels per world unit: the view's centre, (640, 360)
+// in a 1280 x 720 window, is (2, 1).
 constexpr Vec2 kCamera{2, 1};
-Vec2 pixelOf(Vec2 world) {
-    return {640 + (world.x - kCamera.x) * 60, 360 - (world.y - kCamera.y) * 60};
-}
 
 class MouseAimTest : public ::testing::Test, public HeroRig {
   protected:
-    MouseAimTest() {
+    explicit MouseAimTest(int windowWidth = 1280) : width_(static_cast<float>(windowWidth)) {
         std::string error;
-        auto render = RenderModule::create({.headless = true}, error);
+        auto render = RenderModule::create({.headless = true, .windowWidth = windowWidth}, error);
         EXPECT_TRUE(render) << error;
         t->addModule(std::move(render));
         ui = &t->addModule(std::make_unique<UIModule>(t.engine()));
@@ -62,6 +60,10 @@ class MouseAimTest : public ::testing::Test, public HeroRig {
         rt.anchoredPosition = {r.x, r.y};
         rt.sizeDelta = {r.w, r.h};
     }
+    /// The logical pixel that shows `world`: the view is 720 high and as wide as the window.
+    Vec2 pixelOf(Vec2 world) const {
+        return {width_ / 2 + (world.x - kCamera.x) * 60, 360 - (world.y - kCamera.y) * 60};
+    }
     void mouseAt(Vec2 pixel) { t.mouseTo(pixel.x, pixel.y); }
     /// The newest live arrow, or null.
     Object* lastArrow() {
@@ -71,6 +73,14 @@ class MouseAimTest : public ::testing::Test, public HeroRig {
 
     UIModule* ui = nullptr;
     InputModule* input = nullptr;
+
+  private:
+    float width_;
+};
+
+class WideMouseAimTest : public MouseAimTest {
+  protected:
+    WideMouseAimTest() : MouseAimTest(1560) {}
 };
 
 TEST(MouseAim, DirectionFromTheHeroToThePointer) {
@@ -105,6 +115,15 @@ TEST_F(MouseAimTest, ArrowsFlyThroughThePointer) {
     t.step();
     EXPECT_EQ(arrows(), before + 3);
     EXPECT_NEAR(attack->FirePoint->transform().rotationZ(), 90, 0.01f);
+}
+
+TEST_F(WideMouseAimTest, AWideViewMapsThePointerThroughItsOwnCamera) {
+    makeDesktopHero(0);
+    mouseAt(pixelOf({-2, 3}));
+    t.mouseButton(true);
+    t.step();
+    ASSERT_TRUE(lastArrow());
+    EXPECT_NEAR(headingOf(*lastArrow()), 135, 0.01f);
 }
 
 TEST_F(MouseAimTest, TheButtonShootsOnTheFireClockAndOnlyWhileHeld) {
