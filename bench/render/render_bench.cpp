@@ -1,5 +1,6 @@
 // Frame cost of the offscreen renderer: a crowded level (2,000 sprites, still frames from the
-// game's sheets) under 50 interface labels; and the cost of getting to the first frame.
+// game's sheets) under 50 interface labels, in the default window and in a phone's 19.5:9
+// one; and the cost of getting to the first frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,11 +32,12 @@ struct Level {
     Engine engine;
     RenderModule* render = nullptr;
 
-    explicit Level(int sprites, int labels) {
+    explicit Level(int sprites, int labels, int windowWidth = 1280, int windowHeight = 720) {
         engine.assets().setRoot(QUIVER_ASSETS);
         addRenderLoaders(engine.assets());
         std::string error;
-        render = &engine.addModule(RenderModule::create({.headless = true}, error));
+        render = &engine.addModule(RenderModule::create(
+            {.headless = true, .windowWidth = windowWidth, .windowHeight = windowHeight}, error));
         engine.addModule(std::make_unique<AnimationModule>());
         engine.createObject("Camera").addComponent<Camera>();
         for (int i = 0; i < sprites; ++i) {
@@ -68,6 +70,18 @@ BENCHMARK(BM_DrawCrowdedFrame)
     ->Args({0, 50})
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The same crowd on a phone's 2340 x 1080 screen: a 1560 x 720 view, 26 units across.
+void BM_DrawCrowdedFramePhone(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 2340, 1080);
+    if (level.render->viewSize().x != 1560 || level.render->viewSize().y != 720)
+        return state.SkipWithError("the view is not a 19.5:9 phone's");
+    level.engine.frame(1.0f / 60);
+    for (auto _ : state) level.engine.frame(1.0f / 60);
+    state.counters["sprites"] = static_cast<double>(level.render->lastDrawnCount());
+    state.counters["view_width"] = level.render->viewSize().x;
+}
+BENCHMARK(BM_DrawCrowdedFramePhone)->Args({2000, 50})->Args({0, 0})->Unit(benchmark::kMillisecond);
 
 // Start-up: module, loaders, a level's objects and sheets, up to the first drawn frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
