@@ -1,7 +1,8 @@
 // The shipped screens in a phone's 19.5:9 window (2340 x 1080) and a 4:3 tablet's, as the
-// program opens them with --window-size: every element of every interface lies inside the
-// view, the HUD's corner pieces sit in their corners and its bars in the middle, and the
-// world shows more of the arena's sides without showing the void past its floor.
+// program opens them with --window-size: every element of every interface, every panel
+// shown, lies inside the view, the HUD's corner pieces sit in their corners and its bars in
+// the middle, and the world shows more of the arena's sides without showing the void past
+// its floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +51,19 @@ struct Program {
         e.loadScene(scene);
         for (int i = 0; i < 3; ++i) e.frame(1.0f / 60);
     }
+    /// Every panel of every interface tree shown at once (the shop, the pause and game-over
+    /// panels, the sound settings...).
+    void showEveryPanel() {
+        std::vector<Object*> roots;
+        for (const auto& o : e.objects())
+            if (o->activeInHierarchy() && o->getComponent<UIRoot>()) roots.push_back(o.get());
+        for (Object* root : roots) showAll(*root);
+        e.frame(1.0f / 60);
+    }
+    static void showAll(Object& o) {
+        o.setActive(true);
+        for (Object* child : o.children()) showAll(*child);
+    }
     /// An object by its path from a root object, active or not.
     const Object* find(const std::string& path) const {
         const size_t slash = path.find('/');
@@ -90,16 +104,21 @@ TEST(WideScreen, EveryElementOfEveryScreenLiesInsideTheView) {
         for (int scene : {0, 1, 2, 5, 6, 11, 16, 17}) {
             Program p(scene, window);
             ASSERT_NE(p.render, nullptr);
+            p.showEveryPanel();
             EXPECT_EQ(p.render->viewSize(), window.view);
             const auto elements = interfaceElements(p.e);
             EXPECT_GT(elements.size(), 3u) << "scene " << scene;
             for (const Object* o : elements) {
-                // The credits start below the bottom edge and roll up.
-                if (scene == 17 && path(*o).find("/Roll") != std::string::npos) continue;
+                // The credits start below the bottom edge and roll up; flying coins are
+                // placed over the world by their own code while they fly.
+                const std::string at = path(*o);
+                if (at.find("Credits/Roll") != std::string::npos ||
+                    at.find("/CoinFlights/") != std::string::npos)
+                    continue;
                 const Rect r = layoutOf(*o);
                 EXPECT_TRUE(inside(r, window.view))
-                    << window.w << "x" << window.h << ", scene " << scene << ": " << path(*o)
-                    << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+                    << window.w << "x" << window.h << ", scene " << scene << ": " << at << " at "
+                    << r.x << "," << r.y << " " << r.w << "x" << r.h;
             }
         }
 }
