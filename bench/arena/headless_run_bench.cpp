@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 
-#include "app/cli.h"
 #include "app/modules.h"
-#include "app/scenes.h"
 #include "autoplay/autoplay.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
+
+#include "program_engine.h"
 
 using namespace platform;
 
@@ -24,7 +24,6 @@ constexpr double kGameSeconds = 60;
 constexpr float kFrame = 1.0f / 60;
 
 void WholeHeadlessRun(benchmark::State& state) {
-    log::setQuietBelow(LogLevel::Error);
     size_t most = 0, frames = 0;
     bool drawing = true;
     double startSeconds = 0, loadSeconds = 0, playSeconds = 0;
@@ -37,11 +36,8 @@ void WholeHeadlessRun(benchmark::State& state) {
         engine.reset();  // the last run's teardown is not play either
         const auto start = std::chrono::steady_clock::now();
         Engine& e = engine.emplace();
-        e.assets().setRoot(QUIVER_ASSETS);
-        app::Options o;
-        o.headless = true;
         std::string error;
-        if (!app::installModules(e, o, error) || !app::installScenes(e, error)) {
+        if (!bench::startWholeProgram(e, false, error)) {
             state.SkipWithError(error.c_str());
             return;
         }

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
-#include "app/cli.h"
-#include "app/modules.h"
-#include "app/scenes.h"
 #include "autoplay/autoplay.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
+
+#include "program_engine.h"
 
 using namespace platform;
 
@@ -21,13 +20,9 @@ constexpr int kSand4 = 5;
 constexpr float kFrame = 1.0f / 60;
 
 void BotThinkingPerFrame(benchmark::State& state) {
-    log::setQuietBelow(LogLevel::Error);
     Engine e;
-    e.assets().setRoot(QUIVER_ASSETS);
-    app::Options o;
-    o.headless = true;
     std::string error;
-    if (!app::installModules(e, o, error) || !app::installScenes(e, error)) {
+    if (!bench::startWholeProgram(e, false, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

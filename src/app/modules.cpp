@@ -52,6 +52,18 @@ void addAssetLoaders(platform::AssetStore& assets) {
     platform::addPhraseLoader(assets);
 }
 
+void addPlayModules(platform::Engine& engine, bool sound) {
+    using namespace platform;
+    engine.addModule(std::make_unique<UIModule>(engine));
+    auto& physics = engine.addModule(std::make_unique<PhysicsWorld>());
+    physics.loadLayers(engine.assets().root() / "physics_layers.json");
+    engine.addModule(std::make_unique<NavigationWorld>(engine));
+    engine.addModule(std::make_unique<AnimationModule>());
+    AudioOptions audio;
+    audio.enabled = sound;
+    engine.addModule(std::make_unique<AudioModule>(audio));
+}
+
 bool installModules(platform::Engine& engine, const Options& options, std::string& error) {
     using namespace platform;
     if (!startVideo(options, error)) return false;
@@ -64,14 +76,7 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
     auto& input = engine.addModule(std::make_unique<InputModule>(engine));
     // The game hears focus changes too: it pauses when the player looks away.
     input.setFocusHandler([&engine](bool focused) { engine.announceFocus(focused); });
-    engine.addModule(std::make_unique<UIModule>(engine));  // listens to the input module
-    auto& physics = engine.addModule(std::make_unique<PhysicsWorld>());
-    physics.loadLayers(engine.assets().root() / "physics_layers.json");
-    engine.addModule(std::make_unique<NavigationWorld>(engine));
-    engine.addModule(std::make_unique<AnimationModule>());
-    AudioOptions audio;
-    audio.enabled = !options.headless;
-    engine.addModule(std::make_unique<AudioModule>(audio));
+    addPlayModules(engine, !options.headless);  // the interface listens to the input module
 
     RenderOptions render;
     render.headless = options.headless;

@@ -16,6 +16,11 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
 /// window, so `--check` uses them too.
 void addAssetLoaders(platform::AssetStore& assets);
 
+/// The modules a scene plays with, in the frame's order: interface, physics (with the layers
+/// file), navigation, animation and sound (silent unless `sound`). No input and no drawing:
+/// the program adds those around them; headless tests and benchmarks run with these alone.
+void addPlayModules(platform::Engine& engine, bool sound);
+
 /// Stores the window's size so the next start opens it the same.
 void rememberWindow(platform::Engine& engine);
 

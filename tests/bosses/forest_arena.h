@@ -12,13 +12,8 @@
 #include "bosses/big_ent_controller.h"
 #include "bosses/thrid_boss_controller.h"
 #include "hero/progress_keys.h"
-#include "platform/audio/audio_module.h"
 #include "platform/core/random.h"
-#include "platform/navmesh/navigation_world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/animation_module.h"
 #include "platform/ui/ui_image.h"
-#include "platform/ui/ui_module.h"
 #include "testkit/test_engine.h"
 
 namespace foresttest {
@@ -38,12 +33,7 @@ struct ForestArena {
         Engine& e = t.engine();
         e.assets().setRoot(QUIVER_ASSETS);
         app::addAssetLoaders(e.assets());
-        e.addModule(std::make_unique<UIModule>(e));
-        e.addModule(std::make_unique<PhysicsWorld>())
-            .loadLayers(e.assets().root() / "physics_layers.json");
-        e.addModule(std::make_unique<NavigationWorld>(e));
-        e.addModule(std::make_unique<AnimationModule>());
-        e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
+        app::addPlayModules(e, false);
         progress_keys::ResetProgress(e.prefs());
         std::string error;
         EXPECT_TRUE(app::installScenes(e, error)) << error;

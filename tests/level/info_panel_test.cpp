@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/info_panel.h"
+#include "platform/ui/ui_module.h"
 #include "testkit/shipped_level.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "level/shop_ui.h"
 #include "level/time_manager.h"
 #include "platform/core/engine.h"
+#include "platform/ui/ui_module.h"
 #include "testkit/shipped_level.h"
 
 namespace {

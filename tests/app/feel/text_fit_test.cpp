@@ -11,14 +11,9 @@
 
 #include "app/modules.h"
 #include "app/scenes.h"
-#include "platform/audio/audio_module.h"
-#include "platform/navmesh/navigation_world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/animation_module.h"
 #include "platform/render/render_module.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_module.h"
 #include "platform/ui/ui_paint.h"
 #include "platform/ui/ui_tree.h"
 #include "testkit/test_engine.h"
@@ -36,12 +31,7 @@ struct Screen {
         e.assets().setRoot(QUIVER_ASSETS);
         app::addAssetLoaders(e.assets());
         e.prefs().setString("Language", language);
-        e.addModule(std::make_unique<UIModule>(e));
-        e.addModule(std::make_unique<PhysicsWorld>())
-            .loadLayers(e.assets().root() / "physics_layers.json");
-        e.addModule(std::make_unique<NavigationWorld>(e));
-        e.addModule(std::make_unique<AnimationModule>());
-        e.addModule(std::make_unique<AudioModule>(AudioOptions{.enabled = false}));
+        app::addPlayModules(e, false);
         std::string error;
         auto module = RenderModule::create({.headless = true}, error);
         EXPECT_TRUE(module) << error;
