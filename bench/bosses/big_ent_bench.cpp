@@ -4,47 +4,31 @@
 // navigation, without and with drawing (offscreen), headless as in the tests.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/cli.h"
-#include "app/modules.h"
-#include "app/scenes.h"
 #include "bosses/big_ent_controller.h"
 #include "bosses/look_at.h"
 #include "bosses/plantera_movement.h"
-#include "hero/unit.h"
+#include "busiest_second.h"
 #include "hero/unit_boss.h"
-#include "platform/audio/audio_module.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/navmesh/navigation_world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/animation_module.h"
-#include "platform/ui/ui_module.h"
-
-#include "program_engine.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int kArena = 16;
-constexpr float kFrame = 1.0f / 60;
-constexpr int kSecond = 60;  // frames of one timed second
+using bench::kFrame;
+using bench::kSecond;
 
-void steer(Engine& e) {
-    const double t = e.time().unscaledTime;
-    ScriptedInput& in = e.scriptedInput();
-    in.active = true;
-    in.attackDown = true;
-    in.move = {static_cast<float>(std::cos(t * 0.9)), -0.3f};
-}
+constexpr int kArena = 16;
+constexpr float kDrift = -0.3f;
 
 struct Census {
     int guards = 0, creatures = 0, leaves = 0;
 };
+constexpr bench::Kind<Census> kKinds[] = {{"guards_least", &Census::guards},
+                                          {"creatures_least", &Census::creatures},
+                                          {"leaves_least", &Census::leaves}};
 
 Census count(const Engine& e) {
     Census c;
@@ -92,24 +76,19 @@ void startTheSecond(Engine& e, BigEntController& ent, Object& hero) {
 
 void BusiestSecond(benchmark::State& state, bool draw) {
     Engine e;
-    std::string error;
-    if (!bench::startProgram(e, draw, error)) return state.SkipWithError(error.c_str());
-    Random::seed(5);
-    e.loadScene(kArena);
-    e.frame(kFrame);
-    Object* hero = e.findWithTag("Player");
+    Object* hero = bench::openArena(state, e, kArena, draw);
+    if (!hero) return;
     Object* entObject = e.find("BigEnt");
     auto* ent = entObject ? entObject->getComponent<BigEntController>() : nullptr;
     Object* roots = e.find("Roots");
-    if (!hero || !ent || !roots || !ent->LeafProtect || !ent->plantera || !ent->LeafPrefab) {
+    if (!ent || !roots || !ent->LeafProtect || !ent->plantera || !ent->LeafPrefab) {
         state.SkipWithError("the arena has no hero, no roots or no Ent with its pieces");
         return;
     }
-    hero->getComponent<Unit>()->currentHP = 1000000;  // the fight must go on all along
     entObject->getComponent<UnitBoss>()->currentHP = 1000000;
     for (Object* root : roots->children()) e.remove(*root);  // the plant's stage is over
     for (int i = 0; i < 3 * kSecond && !entObject->compareTag("Enemy"); ++i) {
-        steer(e);
+        bench::steer(e, kDrift);
         e.frame(kFrame);
     }
     if (!entObject->compareTag("Enemy")) {
@@ -124,31 +103,18 @@ void BusiestSecond(benchmark::State& state, bool draw) {
             startTheSecond(e, *ent, *hero);
             state.ResumeTiming();
         }
-        steer(e);
+        bench::steer(e, kDrift);
         e.frame(kFrame);
-        const Census now = count(e);
-        least.guards = std::min(least.guards, now.guards);
-        least.creatures = std::min(least.creatures, now.creatures);
-        least.leaves = std::min(least.leaves, now.leaves);
+        bench::keepLeast(least, count(e), kKinds);
     }
     // Every timed frame must be one of the busy second: the rings whole (arrows may take no
     // guard), the four creatures up and most leaves still flying.
     if (least.guards < 90 || least.creatures < 4 || least.leaves < 5)
         state.SkipWithError("not the busiest second: the rings, creatures or leaves thinned out");
-    state.counters["guards_least"] = least.guards;
-    state.counters["creatures_least"] = least.creatures;
-    state.counters["leaves_least"] = least.leaves;
-    state.counters["objects"] = static_cast<double>(e.objectCount());
+    bench::report(state, e, least, kKinds);
 }
 
-void LogicPhysicsNavigation(benchmark::State& s) {
-    BusiestSecond(s, false);
-}
-void WithDrawing(benchmark::State& s) {
-    BusiestSecond(s, true);
-}
-BENCHMARK(LogicPhysicsNavigation)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(WithDrawing)->Iterations(600)->Unit(benchmark::kMillisecond);
+const int kTimed = bench::timeBothWays(BusiestSecond, 600);
 
 }  // namespace
 

@@ -4,47 +4,29 @@
 // drawing (offscreen), headless as in the tests.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/cli.h"
-#include "app/modules.h"
-#include "app/scenes.h"
 #include "bosses/minotaur/minotaur_controller.h"
-#include "hero/unit.h"
+#include "busiest_second.h"
 #include "hero/unit_boss.h"
-#include "platform/audio/audio_module.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/navmesh/navigation_world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/animation_module.h"
-#include "platform/ui/ui_module.h"
-
-#include "program_engine.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int kArena = 11;
-constexpr float kFrame = 1.0f / 60;
-constexpr int kSecond = 60;  // frames of one timed second
+using bench::kFrame;
+using bench::kSecond;
 
-void steer(Engine& e) {
-    const double t = e.time().unscaledTime;
-    ScriptedInput& in = e.scriptedInput();
-    in.active = true;
-    in.attackDown = true;
-    in.move = {static_cast<float>(std::cos(t * 0.9)), 0.2f};
-}
+constexpr int kArena = 11;
+constexpr float kDrift = 0.2f;
 
 struct Census {
     int boars = 0, waves = 0;
 };
+constexpr bench::Kind<Census> kKinds[] = {{"boars_least", &Census::boars},
+                                          {"waves_least", &Census::waves}};
 
 Census count(const Engine& e) {
     Census c;
@@ -92,22 +74,16 @@ void startTheSecond(Engine& e, MinotaurController& boss) {
 
 void BusiestSecond(benchmark::State& state, bool draw) {
     Engine e;
-    std::string error;
-    if (!bench::startProgram(e, draw, error)) return state.SkipWithError(error.c_str());
-    Random::seed(5);
-    e.loadScene(kArena);
-    e.frame(kFrame);
-    Object* hero = e.findWithTag("Player");
+    if (!bench::openArena(state, e, kArena, draw)) return;
     Object* bossObject = e.find("MinotaurBoss");
     auto* boss = bossObject ? bossObject->getComponent<MinotaurController>() : nullptr;
-    if (!hero || !boss || !boss->WildBoarPrefab || boss->spawnPointsEnemy.size() < 4) {
+    if (!boss || !boss->WildBoarPrefab || boss->spawnPointsEnemy.size() < 4) {
         state.SkipWithError("the arena has no hero or no Minotaur with its boars");
         return;
     }
-    hero->getComponent<Unit>()->currentHP = 1000000;  // the fight must go on all along
     bossObject->getComponent<UnitBoss>()->currentHP = 1000000;
     for (int i = 0; i < 120; ++i) {  // two seconds of the fight before the first timed one
-        steer(e);
+        bench::steer(e, kDrift);
         e.frame(kFrame);
     }
     Census least{1000, 1000};
@@ -121,11 +97,9 @@ void BusiestSecond(benchmark::State& state, bool draw) {
             places = boarPlaces(e);
             state.ResumeTiming();
         }
-        steer(e);
+        bench::steer(e, kDrift);
         e.frame(kFrame);
-        const Census now = count(e);
-        least.boars = std::min(least.boars, now.boars);
-        least.waves = std::min(least.waves, now.waves);
+        bench::keepLeast(least, count(e), kKinds);
         if (++frame % kSecond == 0) walked += meanWalk(places);
     }
     // Every timed frame must be one of the busy second: most boars still up and the ring
@@ -136,20 +110,11 @@ void BusiestSecond(benchmark::State& state, bool draw) {
     // Chasing boars walk about their speed each second; standing ones would cost nothing.
     if (seconds == 0 || walked / seconds < 0.8)
         state.SkipWithError("not the busiest second: the boars are not chasing");
-    state.counters["boars_least"] = least.boars;
-    state.counters["waves_least"] = least.waves;
+    bench::report(state, e, least, kKinds);
     state.counters["boar_walk"] = seconds ? walked / seconds : 0;
-    state.counters["objects"] = static_cast<double>(e.objectCount());
 }
 
-void LogicPhysicsNavigation(benchmark::State& s) {
-    BusiestSecond(s, false);
-}
-void WithDrawing(benchmark::State& s) {
-    BusiestSecond(s, true);
-}
-BENCHMARK(LogicPhysicsNavigation)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(WithDrawing)->Iterations(600)->Unit(benchmark::kMillisecond);
+const int kTimed = bench::timeBothWays(BusiestSecond, 600);
 
 }  // namespace
 

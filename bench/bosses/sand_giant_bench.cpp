@@ -4,44 +4,30 @@
 // drawing (offscreen), headless as in the tests.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 
-#include "app/cli.h"
-#include "app/modules.h"
-#include "app/scenes.h"
-#include "hero/unit.h"
-#include "platform/audio/audio_module.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/navmesh/navigation_world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/animation_module.h"
-#include "platform/ui/ui_module.h"
-
-#include "program_engine.h"
+#include "busiest_second.h"
 
 using namespace platform;
 
 namespace {
 
+using bench::kFrame;
+
 constexpr int kArena = 6;
-constexpr float kFrame = 1.0f / 60;
+constexpr float kDrift = -0.3f;
 /// The second timed: the third volley's patches and the fourth volley, the second three
 /// meteors coming down, the third pair of mummies on the field.
 constexpr double kBusiestFrom = 11.0;
 
-void steer(Engine& e) {
-    const double t = e.time().unscaledTime;
-    ScriptedInput& in = e.scriptedInput();
-    in.active = true;
-    in.attackDown = true;
-    in.move = {static_cast<float>(std::cos(t * 0.9)), -0.3f};
-}
-
 struct Census {
     int traps = 0, markers = 0, meteors = 0, mummies = 0, bullets = 0;
 };
+constexpr bench::Kind<Census> kKinds[] = {{"traps", &Census::traps},
+                                          {"markers", &Census::markers},
+                                          {"meteors", &Census::meteors},
+                                          {"mummies", &Census::mummies},
+                                          {"bullets", &Census::bullets}};
 
 Census count(const Engine& e) {
     Census c;
@@ -59,20 +45,10 @@ Census count(const Engine& e) {
 
 void BusiestSecond(benchmark::State& state, bool draw) {
     Engine e;
-    std::string error;
-    if (!bench::startProgram(e, draw, error)) return state.SkipWithError(error.c_str());
-    Random::seed(5);
-    e.loadScene(kArena);
-    e.frame(kFrame);
-    Object* hero = e.findWithTag("Player");
-    if (!hero) {
-        state.SkipWithError("the arena made no hero");
-        return;
-    }
-    hero->getComponent<Unit>()->currentHP = 1000000;  // the fight must go on for the whole second
+    if (!bench::openArena(state, e, kArena, draw)) return;
     const double start = e.time().unscaledTime;
     while (e.time().unscaledTime - start < kBusiestFrom) {
-        steer(e);
+        bench::steer(e, kDrift);
         e.frame(kFrame);
     }
     const Census before = count(e);
@@ -82,32 +58,15 @@ void BusiestSecond(benchmark::State& state, bool draw) {
     }
     Census most;
     for (auto _ : state) {
-        steer(e);
+        bench::steer(e, kDrift);
         e.frame(kFrame);
-        const Census now = count(e);
-        most.traps = std::max(most.traps, now.traps);
-        most.markers = std::max(most.markers, now.markers);
-        most.meteors = std::max(most.meteors, now.meteors);
-        most.mummies = std::max(most.mummies, now.mummies);
-        most.bullets = std::max(most.bullets, now.bullets);
+        bench::keepMost(most, count(e), kKinds);
     }
     if (!most.meteors) state.SkipWithError("no meteor fell in the timed second");
-    state.counters["traps"] = most.traps;
-    state.counters["markers"] = most.markers;
-    state.counters["meteors"] = most.meteors;
-    state.counters["mummies"] = most.mummies;
-    state.counters["bullets"] = most.bullets;
-    state.counters["objects"] = static_cast<double>(e.objectCount());
+    bench::report(state, e, most, kKinds);
 }
 
-void LogicPhysicsNavigation(benchmark::State& s) {
-    BusiestSecond(s, false);
-}
-void WithDrawing(benchmark::State& s) {
-    BusiestSecond(s, true);
-}
-BENCHMARK(LogicPhysicsNavigation)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(WithDrawing)->Iterations(60)->Unit(benchmark::kMillisecond);
+const int kTimed = bench::timeBothWays(BusiestSecond, 60);
 
 }  // namespace
 
