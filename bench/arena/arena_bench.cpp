@@ -8,14 +8,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/cli.h"
-#include "app/modules.h"
-#include "app/scenes.h"
 #include "enemies/de_spawn_item.h"
 #include "hero/bullet_shot.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/render_module.h"
+
+#include "program_engine.h"
 
 using namespace platform;
 
@@ -53,12 +51,7 @@ struct Fight {
     bool ready = false;
 
     explicit Fight(bool draw) {
-        log::setQuietBelow(LogLevel::Error);
-        e.assets().setRoot(QUIVER_ASSETS);
-        app::Options o;
-        o.headless = true;
-        o.draw = draw;
-        if (!app::installModules(e, o, error) || !app::installScenes(e, error)) return;
+        if (!bench::startWholeProgram(e, draw, error)) return;
         if (auto* render = e.module<RenderModule>()) render->setDrawing(draw);
         Random::seed(11);
         e.loadScene(kSand4);

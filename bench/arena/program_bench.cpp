@@ -8,12 +8,13 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/cli.h"
 #include "app/modules.h"
 #include "app/scenes.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/render_module.h"
+
+#include "program_engine.h"
 
 extern char** environ;
 
@@ -22,12 +23,7 @@ using namespace platform;
 namespace {
 
 bool program(Engine& e, bool draw, std::string& error) {
-    log::setQuietBelow(LogLevel::Error);
-    e.assets().setRoot(QUIVER_ASSETS);
-    app::Options o;
-    o.headless = true;
-    o.draw = draw;
-    if (!app::installModules(e, o, error) || !app::installScenes(e, error)) return false;
+    if (!bench::startWholeProgram(e, draw, error)) return false;
     if (auto* render = e.module<RenderModule>()) render->setDrawing(draw);
     return true;
 }
