@@ -92,7 +92,7 @@ std::string applyDumpEvery(Options& o, const std::string& v) {
 }
 
 std::string applyWindowSize(Options& o, const std::string& v) {
-    constexpr int kMin = 240, kMax = 8192;
+    constexpr int kMin = kLeastWindowSide, kMax = kMostWindowSide;
     const std::size_t x = v.find('x');
     const auto w = x == std::string::npos ? std::nullopt : parseWhole<int>(v.substr(0, x));
     const auto h = x == std::string::npos ? std::nullopt : parseWhole<int>(v.substr(x + 1));

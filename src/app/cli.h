@@ -8,6 +8,10 @@
 
 namespace app {
 
+/// The least and the most pixels a side of the window may have (--window-size).
+inline constexpr int kLeastWindowSide = 240;
+inline constexpr int kMostWindowSide = 8192;
+
 struct Options {
     bool headless = false;              ///< --headless: no window, no audio
     int scene = 0;                      ///< --scene N: first scene [0, 17]
@@ -28,7 +32,7 @@ struct Options {
     bool autoplay = false;              ///< --autoplay: the bot plays
     bool components = false;            ///< --components: print the component reference
     /// --window-size WxH: the window's (or the headless picture's) size in pixels, each
-    /// side from 240 to 8192; unset: the size the last window had, else 1280 x 720.
+    /// side from 240 to 8192; unset: windowSizeFor (modules.h) decides.
     std::optional<std::pair<int, int>> windowSize;
     bool help = false;  ///< --help / -h
 };

@@ -80,9 +80,7 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
 
     RenderOptions render;
     render.headless = options.headless;
-    render.windowWidth = engine.prefs().getInt("WindowWidth", 1280);
-    render.windowHeight = engine.prefs().getInt("WindowHeight", 720);
-    if (options.windowSize) std::tie(render.windowWidth, render.windowHeight) = *options.windowSize;
+    std::tie(render.windowWidth, render.windowHeight) = windowSizeFor(options, engine.prefs());
     render.fullscreen = engine.prefs().getInt("WindowFullscreen", 0) != 0;
     auto renderer = RenderModule::create(render, error);
     if (!renderer) return false;
@@ -91,6 +89,18 @@ bool installModules(platform::Engine& engine, const Options& options, std::strin
     drawing.setDrawing(!options.headless || options.draw);
     if (options.navDebug) showNavDebugView(engine);
     return true;
+}
+
+std::pair<int, int> windowSizeFor(const Options& options, const platform::PreferenceStore& prefs) {
+    if (options.windowSize) return *options.windowSize;
+    // Headless pictures are the same on every machine, whatever window was last opened there.
+    if (options.headless) return {1280, 720};
+    const int w = prefs.getInt("WindowWidth", 1280), h = prefs.getInt("WindowHeight", 720);
+    const auto fits = [](int v) { return v >= kLeastWindowSide && v <= kMostWindowSide; };
+    if (fits(w) && fits(h)) return {w, h};
+    platform::log::warning("the stored window size " + std::to_string(w) + "x" + std::to_string(h) +
+                           " is out of range; the window opens at 1280x720");
+    return {1280, 720};
 }
 
 void rememberWindow(platform::Engine& engine) {

@@ -2,6 +2,7 @@
 // Which engine modules the program installs, and in which order (the order of the frame
 // loop's module calls within one step).
 #include <string>
+#include <utility>
 
 #include "app/cli.h"
 #include "platform/core/engine.h"
@@ -20,6 +21,11 @@ void addAssetLoaders(platform::AssetStore& assets);
 /// file), navigation, animation and sound (silent unless `sound`). No input and no drawing:
 /// the program adds those around them; headless tests and benchmarks run with these alone.
 void addPlayModules(platform::Engine& engine, bool sound);
+
+/// The size the window (or the headless picture) opens at: --window-size, else 1280 x 720
+/// when headless, else the size stored when the last window closed (1280 x 720 when none is
+/// stored or the stored one is out of range, with a warning).
+std::pair<int, int> windowSizeFor(const Options& options, const platform::PreferenceStore& prefs);
 
 /// Stores the window's size so the next start opens it the same.
 void rememberWindow(platform::Engine& engine);
