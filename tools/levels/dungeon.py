@@ -1,24 +1,13 @@
 # The dungeon: its enemies, spike traps, stone floor and torches (templates), and the four
 # dungeon arenas, scenes 7-10. Usage: python3 tools/levels/dungeon.py assets
-import os, random, sys
+import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, timer_extras, cleared_banner_rect, hero_spawner
-from kit import floor_tiles, MERCHANT_START
+from fmt import writers
+from kit import C, O, T, at, chaser, floor_tiles, obstacle, wave_arena
 
-OUT = sys.argv[1]
+write_template, write_scene = writers(sys.argv[1])
 
-def write_template(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
-
-def write_scene(name, objects):
-    with open(os.path.join(OUT, "scenes", name + ".json"), "w") as f:
-        f.write(scene(objects))
-
-GOLD, CREAM, TORCH = "#ffd24a", "#fff4d6", "#ff8c2a"
+TORCH = "#ff8c2a"
 
 # ---- spike traps: the damage zone is the trap's own trigger box, off until the trap arms it ----
 def trap(name, component, anim, **fields):
@@ -39,24 +28,10 @@ write_template("hazards/SpikeTrap", trap("SpikeTrap", "TrapDamage", "spike_trap_
 DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5),
          ("Speed", 0.6), ("AttackSpeed", 0.6), ("Sand", 0.5), ("ShotGun", 0.5), ("Wheel", 0.4)]
 
+# Each enemy brings its own drop table.
 def enemy(name, anim, hp, speed, box, radius=0.3, trap=None, drops=DROPS):
-    write_template("enemies/" + name, O(name, [
-        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
-        C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
-        C("UnitEnemy", currentHP=hp),
-        C("NavMeshAgent", speed=speed, acceleration=10, stoppingDistance=0, radius=radius,
-          height=0.5, avoidanceQuality="Low"),
-        C("SpriteRenderer", sprite=f"enemies_dungeon/{anim}_walk_0"),
-        C("Animator", controller=anim),
-        enemy_voice(),
-        hit_flash(),
-        # Each enemy brings its own drop table.
-        C("MobManager", anyTrap=trap, dropRandomizer=name + "/Drops", clipDead="enemy_death",
-          SoundDead=name),
-        C("PositionRendererSorter")],
-        [O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in drops])])],
-        tag="Enemy", layer="Enemy"))
+    write_template("enemies/" + name, chaser(name, anim, f"enemies_dungeon/{anim}_walk_0", hp,
+                                             speed, box, drops, trap=trap, radius=radius))
 
 # Skeletons are steady and leave spike traps where they fall; bats are quick and frail;
 # slimes are slow and tough.
@@ -78,20 +53,13 @@ torches = [O(f"Torch{i}", [C("SpriteRenderer", sprite="dungeon/torch_0", sorting
 write_template("arena/DungeonFloor", O("DungeonFloor", children=tiles + torches))
 
 # ---------------------------------------------------------------- the four dungeon arenas
-def camera():
-    return O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#2a2a33")])
-
 def rock(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="dungeon/rock_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.9, 0.55], offset=[0, 0.15])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "dungeon/rock_0", C("BoxCollider2D", size=[0.9, 0.55], offset=[0, 0.15]),
+                    x, y)
 
 def pillar(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="dungeon/pillar_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.8, 0.6], offset=[0, -0.4])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "dungeon/pillar_0", C("BoxCollider2D", size=[0.8, 0.6], offset=[0, -0.4]),
+                    x, y)
 
 def wall(name, x0, x1, y):
     """A row of pillars from x0 to x1 with one collider over its length."""
@@ -110,54 +78,13 @@ def spikes(name, x, y, start):
 def named_spikes(name, x, y):
     return T("hazards/SpikeTrap", name, transform=at(x, y))
 
-SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
-          ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
-          ("South", 0, -5.2)]
-def level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant):
-    return O("LevelUI", [C("UIRoot")], [
-        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
-        text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
-        O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#2a2a33cc")], [
-            O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
-                           C("UIImage", color=TORCH, fillAmount=1, fillMethod="Horizontal"),
-                           C("TimeManager", txtExit="LevelUI/ExitText", objExit="Exit",
-                             startingTime=time, prefabRandomizer="Waves",
-                             spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
-                             startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
-                             maxRng=waves[1] + 1, isMerchant=merchant is not None,
-                             Merchant=merchant)])]),
-        *timer_extras(file),
-        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
-          [text("Text", "LevelCleared", 32, GOLD)], active=False)])
+# Flagstones and torches under a dark grey sky; the timer burns like a torch.
+LOOK = ("#2a2a33", "arena/DungeonFloor", "#2a2a33cc", TORCH)
 
 def arena(file, time, waves, mix, obstacles, traps, spawn_wait, wave_wait, start_wait=3,
           merchant=False):
-    write_scene(file, [
-        camera(),
-        hero_spawner([0, 0, 0]),
-        O("Level", [C("FPSManager")]),
-        T("arena/DungeonFloor", "Floor"),
-        T("arena/Walls", "Walls"),
-        O("Obstacles", children=obstacles),
-        O("Traps", children=traps),
-        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
-                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
-                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
-        O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
-          [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
-        O("Waves", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])]),
-        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
-                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
-                     color="#c58cff", size=0.12),
-                   # Tall enough to reach the wall behind it: a hero waiting there walks in when it opens.
-                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
-                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        # Comes in from the right once the level is cleared and walks to the middle.
-        *([T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))] if merchant else []),
-        level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, "Merchant" if merchant else None),
-    ])
+    write_scene(file, wave_arena(file, LOOK, obstacles, time, waves, mix, spawn_wait, start_wait,
+                                 wave_wait, merchant, props=[O("Traps", children=traps)]))
 
 # Dungeon 1: skeletons and bats among four pillars; three traps out of step with each other.
 arena("dungeon1", 45, (2, 4), [("Skeleton", 3), ("Bat", 2)], [

@@ -36,3 +36,16 @@ def scene(objects):
 
 def template(obj):
     return _made_by() + '{"object":\n' + _obj(obj, 1) + "\n}\n"
+
+def writers(out):
+    """A script's two writers into the assets folder `out`: a template by its path under
+    templates/ ("enemies/Bat"), and a scene by its file name under scenes/."""
+    def write_template(name, obj):
+        path = os.path.join(out, "templates", name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(template(obj))
+    def write_scene(name, objects):
+        with open(os.path.join(out, "scenes", name + ".json"), "w") as f:
+            f.write(scene(objects))
+    return write_template, write_scene

@@ -1,24 +1,14 @@
 # The forest: its enemies, the slowing bush, the floor, the four forest arenas (scenes 12-15)
 # and the end of the run (scene 17). Writes into both templates/ and scenes/.
-import os, random, sys
+import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import scene, template
-from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash, timer_extras, cleared_banner_rect, hero_spawner
-from kit import floor_tiles, MERCHANT_START
+from fmt import writers
+from kit import C, O, T, at, rect, bind, text, button, enemy_voice, hit_flash, camera, chaser, drops
+from kit import floor_tiles, obstacle, arena_scene, exit_portal, wave_arena, GOLD, CREAM
 
-OUT = sys.argv[1]
+write_template, write_scene = writers(sys.argv[1])
 
-def write_template(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
-
-def write_scene(name, objects):
-    with open(os.path.join(OUT, "scenes", name + ".json"), "w") as f:
-        f.write(scene(objects))
-
-GOLD, CREAM, LEAF, BARK = "#ffd24a", "#fff4d6", "#7cc653", "#4d301d"
+LEAF, BARK = "#7cc653", "#4d301d"
 
 # ---------------------------------------------------------------- templates
 # Thick ground that slows the hero for its 6 s; enemies leave it where they fall.
@@ -30,24 +20,10 @@ write_template("hazards/Bush", O("Bush", [
 DROPS = [("Coin1", 10), ("Coin2", 5), ("Coin4", 2), ("Heal", 1.5), ("Nuke", 0.5)]
 
 # Forest enemies: three or four hit points, each with its own pace and look.
+# Each enemy carries the forest's drop table; the bush is what it may leave.
 def enemy(name, anim, sprite, hp, speed, box):
-    write_template("enemies/" + name, O(name, [
-        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
-        C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
-        C("UnitEnemy", currentHP=hp),
-        C("NavMeshAgent", speed=speed, acceleration=10, stoppingDistance=0, radius=0.3,
-          height=0.5, avoidanceQuality="Low"),
-        C("SpriteRenderer", sprite=sprite),
-        C("Animator", controller=anim),
-        enemy_voice(),
-        hit_flash(),
-        # Each enemy carries the forest's drop table; the bush is what it may leave.
-        C("MobManager", anyTrap="hazards/Bush", dropRandomizer=name + "/Drops",
-          clipDead="enemy_death", SoundDead=name),
-        C("PositionRendererSorter")],
-        [O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in DROPS])])],
-        tag="Enemy", layer="Enemy"))
+    write_template("enemies/" + name, chaser(name, anim, sprite, hp, speed, box, DROPS,
+                                             trap="hazards/Bush"))
 
 enemy("Wolf", "wolf", "enemies_forest/wolf_walk_0", 3, 1.6, [0.8, 0.5])
 enemy("Spider", "spider", "enemies_forest/spider_walk_0", 3, 1.2, [0.75, 0.5])
@@ -57,73 +33,26 @@ write_template("arena/ForestFloor", O("ForestFloor", children=floor_tiles("fores
 
 # ---------------------------------------------------------------- the forest arenas
 def tree(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="forest/tree_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("CircleCollider2D", radius=0.35, offset=[0, 0.25])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "forest/tree_0", C("CircleCollider2D", radius=0.35, offset=[0, 0.25]),
+                    x, y)
 
 def stump(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="forest/stump_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("CircleCollider2D", radius=0.35, offset=[0, 0.2])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "forest/stump_0", C("CircleCollider2D", radius=0.35, offset=[0, 0.2]),
+                    x, y)
 
 def rock(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="forest/rock_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "forest/rock_0", C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15]),
+                    x, y)
 
 def bush(name, x, y):
     return T("hazards/Bush", name, transform=at(x, y))
 
-SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
-          ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
-          ("South", 0, -5.2)]
+# A clearing in the woods; the timer is a green shoot on bark.
+LOOK = ("#173d20", "arena/ForestFloor", "#2a1a0ecc", LEAF)
 
-def level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant):
-    return O("LevelUI", [C("UIRoot")], [
-        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
-        text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
-        O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#2a1a0ecc")], [
-            O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
-                           C("UIImage", color=LEAF, fillAmount=1, fillMethod="Horizontal"),
-                           C("TimeManager", txtExit="LevelUI/ExitText", objExit="Exit",
-                             startingTime=time, prefabRandomizer="Waves",
-                             spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
-                             startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
-                             maxRng=waves[1] + 1, isMerchant=merchant is not None,
-                             Merchant=merchant)])]),
-        *timer_extras(file),
-        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
-          [text("Text", "LevelCleared", 32, GOLD)], active=False)])
-
-def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3, merchant=None,
-          extra=()):
-    write_scene(file, [
-        O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#173d20")]),
-        hero_spawner([0, 0, 0]),
-        O("Level", [C("FPSManager")]),
-        T("arena/ForestFloor", "Floor"),
-        T("arena/Walls", "Walls"),
-        O("Obstacles", children=obstacles),
-        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
-                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
-                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
-        O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
-          [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
-        # The waves copy enemy templates, which bring their own drop table.
-        O("Waves", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])]),
-        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
-                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
-                     color="#c58cff", size=0.12),
-                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
-                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        *extra,
-        level_ui(file, time, waves, spawn_wait, start_wait, wave_wait, merchant),
-    ])
+def arena(file, time, waves, mix, obstacles, spawn_wait, wave_wait, start_wait=3, merchant=False):
+    write_scene(file, wave_arena(file, LOOK, obstacles, time, waves, mix, spawn_wait, start_wait,
+                                 wave_wait, merchant))
 
 # A clearing with a few trees; bushes at the edges of the hero's first steps.
 arena("forest1", 55, (5, 7), [("Wolf", 2), ("Spider", 3)], [
@@ -157,9 +86,7 @@ arena("forest4", 70, (7, 10), [("Wolf", 3), ("Spider", 3), ("Shroom", 3)], [
     stump("Stump1", -6.4, 2.5), stump("Stump2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
     rock("Rock2", 6.6, 2.6), bush("Bush1", -1.2, 0.8), bush("Bush2", 1.4, -1.0),
     bush("Bush3", -5.0, -0.6), bush("Bush4", 5.2, 0.2)], spawn_wait=0.4, wave_wait=3.4,
-    merchant="Merchant",
-    # Comes in from the right once the level is cleared and walks to the middle.
-    extra=[T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))])
+    merchant=True)
 
 # ---------------------------------------------------------------- scene 17: the end
 # The run is over when this scene loads; the credits roll up past the run's result and the
@@ -175,7 +102,7 @@ def result_row(name, phrase, y, color):
                     C("Label", text="0", fontSize=40, color=color, alignment="Left")])])
 
 write_scene("the_end", [
-    O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#0f2414")]),
+    camera("#0f2414"),
     # Carried up the world by MoveCredits; the roll follows it on the screen.
     O("Scroll", [C("MoveCredits", _targetPoint=[0, 19, 0], _speed=0.9)]),
     O(E, [C("UIRoot"), C("PlayerMenu"),
@@ -265,9 +192,7 @@ write_template("plant/Sprout", O("Sprout", [
       SoundDead="Sprout"),
     C("PositionRendererSorter")], [
     # Its own drop table: a summon belongs to no level's.
-    O("Drops", [C("ObjectRandomizer", objectInfos=[
-        {"obj": {"template": "pickups/" + k}, "weighting": w}
-        for k, w in [("Coin1", 10), ("Coin2", 3), ("Heal", 1)]])])], tag="Enemy", layer="Enemy"))
+    drops([("Coin1", 10), ("Coin2", 3), ("Heal", 1)])], tag="Enemy", layer="Enemy"))
 
 # The Ent's reward: a ring of gold coins where it fell.
 write_template("plant/EntReward", O("EntReward", children=[
@@ -314,19 +239,11 @@ def boss_bar(name, phrase, y, color, components=()):
                  C("UIImage", color=color, fillAmount=1, fillMethod="Horizontal"), *components]),
         text("Caption", phrase, 20, CREAM, "Center", rect([0, 0], [0, 0], [0, 0], [0, 0], [1, 1]))])
 
-write_scene("plant_boss", [
-    O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#0f2a16")]),
-    hero_spawner([0, -4, 0]),
-    # No FPSManager here: the roots and the woken Ent are enemies, and a hero away for its
-    # respawn must not find the boss cleared when it comes back.
-    T("arena/ForestFloor", "Floor"),
-    T("arena/Walls", "Walls"),
-    O("Obstacles", children=[
-        tree("Tree1", -8.6, -3.6), tree("Tree2", 8.6, 2.8), stump("Stump1", -8.4, 3.4),
-        stump("Stump2", 8.2, -3.8), rock("Rock1", 5.8, 3.6), rock("Rock2", -5.6, -4.4)]),
-    O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
-                       cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
-                     C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
+plant_obstacles = [
+    tree("Tree1", -8.6, -3.6), tree("Tree2", 8.6, 2.8), stump("Stump1", -8.4, 3.4),
+    stump("Stump2", 8.2, -3.8), rock("Rock1", 5.8, 3.6), rock("Rock2", -5.6, -4.4)]
+
+plant_pieces = [
     O("Roots", children=[boss_root(n, x, y) for n, x, y in ROOTS]),
     O("Vines", children=[
         O(n, [C("VineGrowth", Ladder="plant/VinePiece", Length=length, dir=d, rot=r)],
@@ -362,17 +279,18 @@ write_scene("plant_boss", [
         O("CenterPoint", transform=at(0, 1.4), children=[
             O(f"Leaf{i}", transform=at(0.7, 0.0, a)) for i, a in enumerate(LEAF_ANGLES)])],
       layer="Enemy", transform=at(-6.2, 0.0)),
-    O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
-               C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
-                 color="#c58cff", size=0.12),
-               C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
-               C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-    O("BossUI", [C("UIRoot")], [
-        boss_bar("PlantBar", "PlantBoss", 14, "#c0392b"),
-        boss_bar("EntBar", "BigEnt", 46, "#8fbf3f", [
-            C("FillAmountBoss", enabled=False, SandGiant=ENT, unitBoss=ENT,
-              txtExit="BossUI/ExitText", objExit="Exit", isMerchant=False, Merchant=None,
-              DropBossMoney="plant/EntReward")]),
-        O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 84], [760, 48]), C("UIImage", color="#0b0f1c99")],
-          [text("Text", "LevelCleared", 32, GOLD)], active=False)]),
-])
+    exit_portal()]
+
+plant_ui = O("BossUI", [C("UIRoot")], [
+    boss_bar("PlantBar", "PlantBoss", 14, "#c0392b"),
+    boss_bar("EntBar", "BigEnt", 46, "#8fbf3f", [
+        C("FillAmountBoss", enabled=False, SandGiant=ENT, unitBoss=ENT,
+          txtExit="BossUI/ExitText", objExit="Exit", isMerchant=False, Merchant=None,
+          DropBossMoney="plant/EntReward")]),
+    O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 84], [760, 48]), C("UIImage", color="#0b0f1c99")],
+      [text("Text", "LevelCleared", 32, GOLD)], active=False)])
+
+# No FPSManager here: the roots and the woken Ent are enemies, and a hero away for its
+# respawn must not find the boss cleared when it comes back.
+write_scene("plant_boss", arena_scene("#0f2a16", "arena/ForestFloor", plant_obstacles, plant_pieces,
+                                      plant_ui, hero_at=(0, -4, 0), fps=False))

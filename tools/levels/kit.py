@@ -1,5 +1,8 @@
 # Small builders for scene objects.
 import random
+
+GOLD, CREAM = "#ffd24a", "#fff4d6"
+
 def C(type, enabled=True, **fields):
     c = {"type": type}
     if not enabled:
@@ -158,3 +161,138 @@ def multiply(a, b):
     ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
     cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
     return "#" + "".join(f"{x * y // 255:02x}" for x, y in zip(ca, cb))
+
+# A sound with a small burst of particles, for a moment that wants both (its creator removes
+# it). World sounds are heard where they happen; the others at the hero.
+def effect(name, clip, color, count=10, speed=2.5, priority=64, world=True, lifetime=0.4,
+           size=0.12, children=()):
+    return O(name, [
+        C("AudioSource", clip=clip, volume=1.0, playOnCreate=True, priority=priority,
+          **(WORLD_SOUND if world else {})),
+        C("ParticleBurst", sortingLayer="Effects", count=count, speed=speed, lifetime=lifetime,
+          color=color, size=size)], children)
+
+# A boss's reward where it fell: four big coins and a healing drop in a ring.
+BOSS_RING = [(0.8, 0), (0.25, 0.75), (-0.65, 0.45), (-0.65, -0.45), (0.25, -0.75)]
+def boss_money(name):
+    return effect(name, "coin", GOLD, 24, 3, lifetime=0.7, size=0.14, children=[
+        *[T("pickups/Coin4", f"Coin{i}", transform=at(x, y)) for i, (x, y) in enumerate(BOSS_RING[:4])],
+        T("pickups/Heal", "Heal", transform=at(*BOSS_RING[4]))])
+
+# A drop table: which pickup templates an enemy may leave, by weight.
+def drops(table):
+    return O("Drops", [C("ObjectRandomizer", objectInfos=[
+        {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in table])])
+
+# An enemy of the waves: it walks the navigation mesh after the hero, dies by MobManager and
+# may leave one of its drops and a trap where it fell.
+def chaser(name, anim, sprite, hp, speed, box, table, trap=None, radius=0.3):
+    return O(name, [
+        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
+        C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
+        C("UnitEnemy", currentHP=hp),
+        C("NavMeshAgent", speed=speed, acceleration=10, stoppingDistance=0, radius=radius,
+          height=0.5, avoidanceQuality="Low"),
+        C("SpriteRenderer", sprite=sprite),
+        C("Animator", controller=anim),
+        enemy_voice(),
+        hit_flash(),
+        C("MobManager", anyTrap=trap, dropRandomizer=name + "/Drops", clipDead="enemy_death",
+          SoundDead=name),
+        C("PositionRendererSorter")],
+        [drops(table)], tag="Enemy", layer="Enemy")
+
+# Something that stands in the way: drawn in depth order once, a collider, on the obstacle layer.
+def obstacle(name, sprite, collider, x, y):
+    return O(name, [C("SpriteRenderer", sprite=sprite),
+                    C("PositionRendererSorter", runOnlyOnce=True), collider], transform=at(x, y),
+             layer="Obstacle")
+
+# ---- what every arena is built of
+def camera(color):
+    return O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor=color)])
+
+# The navigation mesh over the floor inside the walls, baked round what "Obstacles" holds.
+def navigation():
+    return O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
+                              cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
+                            C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])])
+
+# The way on, closed until the level is cleared.
+def exit_portal():
+    return O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
+                      C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5,
+                        lifetime=0.8, color="#c58cff", size=0.12),
+                      # Tall enough to reach the wall behind it: a hero waiting there walks in
+                      # when it opens.
+                      C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
+                      C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False)
+
+# Comes in from the right once the field is clear and walks to the middle.
+def merchant_walking_in():
+    return T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))
+
+def arena_scene(color, floor, obstacles, pieces, ui, hero_at=(0, 0, 0), resets=True, fps=True,
+                props=(), first=()):
+    """An arena's objects in the order every fight lists them: the camera, what comes `first`,
+    the hero, the FPSManager (unless `fps` is off), the floor template and the walls, the
+    obstacles and the `props` beside them, the navigation, the fight's own `pieces`, its `ui`."""
+    return [camera(color), *first, hero_spawner(hero_at, resets=resets),
+            *([O("Level", [C("FPSManager")])] if fps else []),
+            T(floor, "Floor"), T("arena/Walls", "Walls"), O("Obstacles", children=obstacles),
+            *props, navigation(), *pieces, ui]
+
+# ---- the arenas of waves: enemies come from seven points round the walls until time is up
+SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
+          ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
+          ("South", 0, -5.2)]
+
+def spawn_points():
+    return O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
+        {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
+        [O(n, transform=at(x, y)) for n, x, y in SPAWNS])
+
+# The waves copy the enemy templates, which bring their own drop table.
+def waves(mix):
+    return O("Waves", [C("ObjectRandomizer", objectInfos=[
+        {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])])
+
+def level_ui(level, time, wave_size, spawn_wait, start_wait, wave_wait, merchant, timer_back,
+             timer_bar):
+    """The timer that runs the waves, with its bar in the colours given, and the banner shown
+    when the level is cleared."""
+    return O("LevelUI", [C("UIRoot")], [
+        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
+        text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
+        O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color=timer_back)], [
+            O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
+                           C("UIImage", color=timer_bar, fillAmount=1, fillMethod="Horizontal"),
+                           C("TimeManager", txtExit="LevelUI/ExitText", objExit="Exit",
+                             startingTime=time, prefabRandomizer="Waves",
+                             spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
+                             startWait=start_wait, waveWait=wave_wait, minRng=wave_size[0],
+                             maxRng=wave_size[1] + 1, isMerchant=merchant,
+                             Merchant="Merchant" if merchant else None)])]),
+        *timer_extras(level),
+        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
+          [text("Text", "LevelCleared", 32, GOLD)], active=False)])
+
+def wave_arena(level, look, obstacles, time, wave_size, mix, spawn_wait, start_wait, wave_wait,
+               merchant=False, **scene):
+    """A level of waves as a scene's objects. `look` is (camera colour, floor template, timer
+    back colour, timer bar colour); `scene` goes on to arena_scene (props, first...)."""
+    color, floor, timer_back, timer_bar = look
+    return arena_scene(color, floor, obstacles, [
+        spawn_points(), waves(mix), exit_portal(), *([merchant_walking_in()] if merchant else [])],
+        level_ui(level, time, wave_size, spawn_wait, start_wait, wave_wait, merchant, timer_back,
+                 timer_bar), **scene)
+
+# ---- the boss arenas: the boss's name over its bar low in the middle
+def boss_panel(phrase, back, **fill):
+    """`fill`: the fields of the bar's FillAmountBoss."""
+    return O("BossPanel", [rect([0.5, 0], [0.5, 0], [0, 8], [700, 84]), C("UIImage", color="#0b0f1c80")], [
+        text("Name", phrase, 30, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 4], [680, 36])),
+        O("BarBack", [rect([0.5, 0], [0.5, 0], [0, 44], [640, 30]), C("UIImage", color=back)], [
+            O("BossBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
+                          C("UIImage", color="#e0442a", fillAmount=1, fillMethod="Horizontal"),
+                          C("FillAmountBoss", **fill)])])])

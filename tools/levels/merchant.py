@@ -3,22 +3,13 @@
 # opens its panel while the hero stands at it.
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import template
-from kit import C, O, rect, bind, text, SHOP_PICTURES
+from fmt import writers
+from kit import C, O, rect, bind, text, effect, SHOP_PICTURES, GOLD, CREAM
 
-OUT = sys.argv[1]
-GOLD, CREAM = "#ffd24a", "#fff4d6"
+write, _ = writers(sys.argv[1])
 
-def write(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
-
-write("effects/BuySound", O("BuySound", [
-    C("AudioSource", clip="buy", volume=1.0, playOnCreate=True, priority=16),
-    C("ParticleBurst", sortingLayer="Effects", count=18, speed=2.2, lifetime=0.6, color="#ffd24a",
-      size=0.14)]))
+write("effects/BuySound", effect("BuySound", "buy", GOLD, 18, 2.2, priority=16, world=False,
+                                 lifetime=0.6, size=0.14))
 
 M = "Merchant"
 P = M + "/ShopCanvas/ShopPanel"

@@ -9,19 +9,12 @@
 #   enemies/Boar          the wild boar of the taunt, with its own drop table (dungeon.py)
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import scene, template
-from kit import C, O, T, at, rect, text, WORLD_SOUND, hit_flash, hero_spawner
-from kit import MERCHANT_START
+from fmt import writers
+from kit import C, O, at, rect, text, hit_flash, obstacle, boss_money, boss_panel
+from kit import arena_scene, exit_portal, merchant_walking_in, GOLD
 
-OUT = sys.argv[1]
+write_template, write_scene = writers(sys.argv[1])
 
-def write_template(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
-
-GOLD, CREAM = "#ffd24a", "#fff4d6"
 MINOTAUR_HP = 60
 
 # ---------------------------------------------------------------- templates
@@ -39,20 +32,12 @@ shot("CuttingWave", "shots/wave_0", "#ffffff", 0.14, 1)
 # An impulse of 5 on a mass of 2: 2.5 units per second, slow enough to step aside.
 shot("MinotaurShot", "shots/orb_0", "#ff5a3a", 0.18, 2)
 
-RING = [(0.8, 0), (0.25, 0.75), (-0.65, 0.45), (-0.65, -0.45), (0.25, -0.75)]
-write_template("bosses/MinotaurMoney", O("MinotaurMoney", [
-    C("AudioSource", clip="coin", volume=1.0, playOnCreate=True, priority=64, **WORLD_SOUND),
-    C("ParticleBurst", sortingLayer="Effects", count=24, speed=3, lifetime=0.7, color=GOLD,
-      size=0.14)], [
-    *[T("pickups/Coin4", f"Coin{i}", transform=at(x, y)) for i, (x, y) in enumerate(RING[:4])],
-    T("pickups/Heal", "Heal", transform=at(*RING[4]))]))
+write_template("bosses/MinotaurMoney", boss_money("MinotaurMoney"))
 
 # ---------------------------------------------------------------- scene 11
 def pillar(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="dungeon/pillar_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.8, 0.6], offset=[0, -0.4])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "dungeon/pillar_0", C("BoxCollider2D", size=[0.8, 0.6], offset=[0, -0.4]),
+                    x, y)
 
 # Where the boss runs before a taunt; the middle of the top is the likeliest.
 RUN_POINTS = [("TopMiddle", 0, 2.6, 2), ("TopWest", -6.5, 2.4, 1), ("TopEast", 6.5, 2.4, 1),
@@ -80,41 +65,20 @@ boss = O("MinotaurBoss", [
 
 UI = "LevelUI"
 ui = O(UI, [C("UIRoot")], [
-    O("BossPanel", [rect([0.5, 0], [0.5, 0], [0, 8], [700, 84]), C("UIImage", color="#0b0f1c80")], [
-        text("Name", "Minotaur", 30, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 4], [680, 36])),
-        O("BarBack", [rect([0.5, 0], [0.5, 0], [0, 44], [640, 30]), C("UIImage", color="#2a1418e0")], [
-            O("BossBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
-                          C("UIImage", color="#e0442a", fillAmount=1, fillMethod="Horizontal"),
-                          C("FillAmountBoss", SandGiant="MinotaurBoss", unitBoss="MinotaurBoss",
-                            totem=[], txtExit=UI + "/ExitText", objExit="Exit", isMerchant=True,
-                            Merchant="Merchant", DropBossMoney="bosses/MinotaurMoney")])])]),
+    boss_panel("Minotaur", "#2a1418e0", SandGiant="MinotaurBoss", unitBoss="MinotaurBoss",
+               totem=[], txtExit=UI + "/ExitText", objExit="Exit", isMerchant=True,
+               Merchant="Merchant", DropBossMoney="bosses/MinotaurMoney"),
     O("ExitText", [rect([0.5, 0], [0.5, 0], [0, 100], [760, 48]), C("UIImage", color="#0b0f1c99")],
       [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
-with open(os.path.join(OUT, "scenes", "minotaur.json"), "w") as f:
-    f.write(scene([
-        O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#2a2a33")]),
-        hero_spawner([0, -4, 0]),
-        # No FPSManager here: it clears every "Enemy" while the hero is away, and the boss is one.
-        T("arena/DungeonFloor", "Floor"),
-        T("arena/Walls", "Walls"),
-        O("Obstacles", children=[
-            pillar("PillarWest", -6.2, -2.4), pillar("PillarEast", 6.2, -2.4),
-            pillar("PillarFarWest", -8.4, 1.4), pillar("PillarFarEast", 8.4, 1.4)]),
-        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
-                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
-                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
-        O("RunPoints", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "RunPoints/" + n, "weighting": w} for n, _, _, w in RUN_POINTS])],
-          [O(n, transform=at(x, y)) for n, x, y, _ in RUN_POINTS]),
-        O("BoarPoints", children=[O(n, transform=at(x, y)) for n, x, y in BOAR_POINTS]),
-        boss,
-        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
-                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
-                     color="#c58cff", size=0.12),
-                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
-                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        # Comes in from the right once the field is clear after the fight.
-        T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4)),
-        ui,
-    ]))
+# No FPSManager here: it clears every "Enemy" while the hero is away, and the boss is one.
+write_scene("minotaur", arena_scene("#2a2a33", "arena/DungeonFloor", [
+    pillar("PillarWest", -6.2, -2.4), pillar("PillarEast", 6.2, -2.4),
+    pillar("PillarFarWest", -8.4, 1.4), pillar("PillarFarEast", 8.4, 1.4)], [
+    O("RunPoints", [C("ObjectRandomizer", objectInfos=[
+        {"obj": "RunPoints/" + n, "weighting": w} for n, _, _, w in RUN_POINTS])],
+      [O(n, transform=at(x, y)) for n, x, y, _ in RUN_POINTS]),
+    O("BoarPoints", children=[O(n, transform=at(x, y)) for n, x, y in BOAR_POINTS]),
+    boss,
+    exit_portal(),
+    merchant_walking_in()], ui, hero_at=(0, -4, 0), fps=False))

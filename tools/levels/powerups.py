@@ -3,22 +3,14 @@
 # thrower, the indicator row) are in templates.py.
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import template
-from kit import C, O, rect, fill
+from fmt import writers
+from kit import C, O, rect, fill, effect
 
-OUT = sys.argv[1]
-
-def write(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
+write, _ = writers(sys.argv[1])
 
 # Heard at the hero, like the pickup sounds; the end is softer than the start.
-write("effects/BuffEndSound", O("BuffEndSound", [
-    C("AudioSource", clip="power_down", volume=1.0, playOnCreate=True, priority=64),
-    C("ParticleBurst", sortingLayer="Effects", count=8, speed=1.2, lifetime=0.5, color="#9fb8c8",
-      size=0.1)]))
+write("effects/BuffEndSound", effect("BuffEndSound", "power_down", "#9fb8c8", 8, 1.2,
+                                     world=False, lifetime=0.5, size=0.1))
 
 # (template name, pickup component, glow animation, sprite, bar colour)
 KINDS = [("Speed", "PowerUpSpeed", "pickup_boot", "pickups/boot_0", "#7fe0ff"),

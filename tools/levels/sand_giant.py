@@ -15,19 +15,12 @@
 # touching one costs a hit point (BossStage).
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import scene, template
-from kit import C, O, T, at, rect, text, enemy_voice, hit_flash, WORLD_SOUND, hero_spawner
-from kit import MERCHANT_START
+from fmt import writers
+from kit import C, O, at, rect, text, enemy_voice, hit_flash, WORLD_SOUND, drops, obstacle
+from kit import boss_money, boss_panel, arena_scene, exit_portal, merchant_walking_in, GOLD
 
-OUT = sys.argv[1]
+write_template, write_scene = writers(sys.argv[1])
 
-def write_template(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
-
-GOLD, CREAM = "#ffd24a", "#fff4d6"
 GIANT_HP = 45
 
 # ---------------------------------------------------------------- templates
@@ -43,10 +36,7 @@ write_template("enemies/Mummy", O("Mummy", [
     enemy_voice(),
     hit_flash(),
     C("MummyWalk", dropRandomizer="Mummy/Drops", clipDead="enemy_death", SoundDead="Mummy"),
-    C("PositionRendererSorter")], [
-    O("Drops", [C("ObjectRandomizer", objectInfos=[
-        {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in MUMMY_DROPS])])],
-    tag="Enemy", layer="Enemy"))
+    C("PositionRendererSorter")], [drops(MUMMY_DROPS)], tag="Enemy", layer="Enemy"))
 
 write_template("bosses/SandTrap", O("SandTrap", [
     C("SpriteRenderer", sprite="sand_boss/patch_0", sortingLayer="Ground", sortingOrder=2),
@@ -83,13 +73,7 @@ write_template("bosses/SandBullet", O("SandBullet", [
     C("SpriteRenderer", sprite="sand_boss/sandball_0", sortingLayer="Effects"),
     C("SandBulletShoot")], layer="EnemyBullet"))
 
-RING = [(0.8, 0), (0.25, 0.75), (-0.65, 0.45), (-0.65, -0.45), (0.25, -0.75)]
-write_template("bosses/SandGiantMoney", O("SandGiantMoney", [
-    C("AudioSource", clip="coin", volume=1.0, playOnCreate=True, priority=64, **WORLD_SOUND),
-    C("ParticleBurst", sortingLayer="Effects", count=24, speed=3, lifetime=0.7, color=GOLD,
-      size=0.14)], [
-    *[T("pickups/Coin4", f"Coin{i}", transform=at(x, y)) for i, (x, y) in enumerate(RING[:4])],
-    T("pickups/Heal", "Heal", transform=at(*RING[4]))]))
+write_template("bosses/SandGiantMoney", boss_money("SandGiantMoney"))
 
 # ---------------------------------------------------------------- scene 6
 def totem(name, x, y, is_dir):
@@ -103,10 +87,8 @@ def totem(name, x, y, is_dir):
              transform=at(x, y), layer="Obstacle")
 
 def rock(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="sand/rock_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "sand/rock_0", C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15]),
+                    x, y)
 
 giant = O("SandGiant", [
     C("BoxCollider2D", size=[2.3, 1.1], offset=[0, 0.55]),
@@ -121,39 +103,16 @@ giant = O("SandGiant", [
 
 UI = "LevelUI"
 ui = O(UI, [C("UIRoot")], [
-    O("BossPanel", [rect([0.5, 0], [0.5, 0], [0, 8], [700, 84]), C("UIImage", color="#0b0f1c80")], [
-        text("Name", "SandGiant", 30, GOLD, r=rect([0.5, 0], [0.5, 0], [0, 4], [680, 36])),
-        O("BarBack", [rect([0.5, 0], [0.5, 0], [0, 44], [640, 30]), C("UIImage", color="#3a1a12e0")], [
-            O("BossBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
-                          C("UIImage", color="#e0442a", fillAmount=1, fillMethod="Horizontal"),
-                          C("FillAmountBoss", SandGiant="Obstacles/SandGiant",
-                            unitBoss="Obstacles/SandGiant",
-                            totem=["Obstacles/TotemWest", "Obstacles/TotemEast"],
-                            txtExit=UI + "/ExitText", objExit="Exit", isMerchant=True,
-                            Merchant="Merchant", DropBossMoney="bosses/SandGiantMoney")])])]),
+    boss_panel("SandGiant", "#3a1a12e0", SandGiant="Obstacles/SandGiant",
+               unitBoss="Obstacles/SandGiant", totem=["Obstacles/TotemWest", "Obstacles/TotemEast"],
+               txtExit=UI + "/ExitText", objExit="Exit", isMerchant=True, Merchant="Merchant",
+               DropBossMoney="bosses/SandGiantMoney"),
     # Low between the thumbs: the exit opens at the top, where a higher text would hide it.
     O("ExitText", [rect([0.5, 1], [0.5, 1], [0, -36], [640, 48]), C("UIImage", color="#0b0f1c99")],
       [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
-with open(os.path.join(OUT, "scenes", "sand_giant.json"), "w") as f:
-    f.write(scene([
-        O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor="#c9a25f")]),
-        hero_spawner([0, -4, 0]),
-        O("Level", [C("FPSManager")]),
-        T("arena/SandFloor", "Floor"),
-        T("arena/Walls", "Walls"),
-        O("Obstacles", children=[
-            giant, totem("TotemWest", -3.3, 1.0, False), totem("TotemEast", 3.3, 1.0, True),
-            rock("RockWest", -7.6, -2.6), rock("RockEast", 7.4, 2.7)]),
-        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
-                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
-                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
-        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
-                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
-                     color="#c58cff", size=0.12),
-                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
-                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        # Walks in to the middle once the field is clear after the fight.
-        T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4)),
-        ui,
-    ]))
+write_scene("sand_giant", arena_scene("#c9a25f", "arena/SandFloor", [
+    giant, totem("TotemWest", -3.3, 1.0, False), totem("TotemEast", 3.3, 1.0, True),
+    rock("RockWest", -7.6, -2.6), rock("RockEast", 7.4, 2.7)], [
+    exit_portal(),
+    merchant_walking_in()], ui, hero_at=(0, -4, 0)))
