@@ -14,7 +14,11 @@ constexpr float kEnemyReach = 5.5f;    ///< enemies closer than this push the he
 constexpr float kBossReach = 6.0f;     ///< bosses push from further off
 constexpr float kHazardReach = 2.2f;   ///< traps and bolts closer than this push away
 constexpr float kPickupReach = 14.0f;  ///< pickups further off are left
-constexpr int kShopClicks = 9;         ///< presses at one merchant visit
+constexpr float kSpawnReach = 2.0f;    ///< where enemies come in is kept clear of
+constexpr float kWallReach = 2.0f;     ///< with enemies about, the walls are kept off too
+// Every arena's walls enclose the same floor: a hero pressed against them is cornered.
+constexpr float kFloorLeft = -10.5f, kFloorRight = 10.5f, kFloorBottom = -5.9f, kFloorTop = 4.9f;
+constexpr int kShopClicks = 9;  ///< presses at one merchant visit
 // The buttons that go on playing, in the order a player would press them.
 constexpr std::array kGoOn = {"Resume", "Start", "Restart"};
 constexpr std::array kShop = {"BuyDamage", "BuyAttack", "BuySpeed"};
@@ -53,6 +57,18 @@ Vec2 repulsion(const std::vector<Vec2>& points, Vec2 hero, float reach, float we
         push = push + unit(away) * strength;
     }
     return push;
+}
+
+// The nearest point of each wall, for pushing off them as off anything else.
+std::vector<Vec2> wallsBeside(Vec2 hero) {
+    return {
+        {kFloorLeft, hero.y}, {kFloorRight, hero.y}, {hero.x, kFloorBottom}, {hero.x, kFloorTop}};
+}
+
+bool anyWithin(const std::vector<Vec2>& points, Vec2 hero, float reach) {
+    for (const Vec2& p : points)
+        if (length(p - hero) < reach) return true;
+    return false;
 }
 
 }  // namespace
@@ -138,6 +154,11 @@ Vec2 Brain::steer(const Sight& sight, Vec2 hero, double now) {
     wanted = wanted + repulsion(sight.enemies, hero, kEnemyReach, 2.2f);
     wanted = wanted + repulsion(sight.bosses, hero, kBossReach, 2.2f);
     wanted = wanted + repulsion(sight.hazards, hero, kHazardReach, 1.4f);
+    // Once the exit is open no more enemies come, and a spawn spot may stand beside it.
+    if (!sight.exit) wanted = wanted + repulsion(sight.spawns, hero, kSpawnReach, 1.6f);
+    // Fleeing into a wall ends in a corner: with enemies close, the floor's edge pushes back.
+    if (anyWithin(sight.enemies, hero, kEnemyReach))
+        wanted = wanted + repulsion(wallsBeside(hero), hero, kWallReach, 1.4f);
     return unstick(unit(wanted), hero, now);
 }
 

@@ -54,9 +54,15 @@ void Eyes::look(const platform::Engine& engine, Sight& out) {
     out.scene = engine.activeSceneIndex();
     if (const platform::Object* hero = engine.findWithTag("Player"))
         out.hero = hero->transform().position().xy();
+    if (out.scene != spawnScene_) {
+        spawnScene_ = out.scene;
+        spawns_.clear();
+    }
     const auto& objects = engine.objects();
-    // Forget removed objects now and then rather than every frame.
-    if (kinds_.size() > 2 * objects.size() + 256) kinds_.clear();
+    // Forget removed objects now and then rather than every frame; what is seen again then
+    // is no news of a spawn.
+    const bool forgot = kinds_.size() > 2 * objects.size() + 256;
+    if (forgot) kinds_.clear();
     for (const auto& ptr : objects) {
         const platform::Object& o = *ptr;
         if (!o.activeInHierarchy() || o.removalRequested()) continue;
@@ -64,6 +70,7 @@ void Eyes::look(const platform::Engine& engine, Sight& out) {
         // Tags change (a killed enemy is re-tagged), so enemies are checked again.
         if (added || it->second == Kind::Enemy) it->second = kindOf(o);
         const platform::Vec2 at = o.transform().position().xy();
+        if (added && !forgot && it->second == Kind::Enemy) noteSpawn(at);
         switch (it->second) {
             case Kind::Nothing:
                 break;
@@ -103,6 +110,16 @@ void Eyes::look(const platform::Engine& engine, Sight& out) {
                 break;
         }
     }
+    out.spawns = spawns_;
+}
+
+void Eyes::noteSpawn(platform::Vec2 at) {
+    constexpr float kSame = 0.8f;  // enemies appearing this close come from one spot
+    for (const platform::Vec2& s : spawns_) {
+        const platform::Vec2 d = s - at;
+        if (d.x * d.x + d.y * d.y < kSame * kSame) return;
+    }
+    spawns_.push_back(at);
 }
 
 }  // namespace autoplay

@@ -26,6 +26,7 @@ struct Sight {
     std::vector<platform::Vec2> hazards;  ///< traps, bolts, meteors, slowing ground
     std::vector<platform::Vec2> pickups;  ///< coins and power-ups lying about
     std::vector<platform::Vec2> hearts;   ///< healing lying about
+    std::vector<platform::Vec2> spawns;   ///< where enemies have appeared in this scene
     std::optional<platform::Vec2> exit;   ///< shown once it is open
     std::optional<platform::Vec2> merchant;
     std::vector<std::string> buttons;  ///< names of the buttons that can be pressed now
@@ -57,7 +58,12 @@ class Eyes {
     };
     static Kind kindOf(const platform::Object& o);
 
+    void noteSpawn(platform::Vec2 at);
+
     std::unordered_map<std::uint64_t, Kind> kinds_;  ///< by object serial
+    // Where enemies were first seen, as a player learns where they come in; per scene.
+    std::vector<platform::Vec2> spawns_;
+    int spawnScene_ = -1;
 };
 
 }  // namespace autoplay

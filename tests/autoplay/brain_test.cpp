@@ -58,6 +58,23 @@ TEST(Brain, DecidesAsAPlayerWould) {
              s.exit = Vec2{0, 6};
          },
          [](const Controls& c) { return c.move.y < 0; }},
+        {"where enemies came in pushes the hero away",
+         [](Sight& s) {
+             s.spawns = {{0.5f, 0}};
+         },
+         [](const Controls& c) { return c.move.x < -0.5f; }},
+        {"a spawn spot beside the open exit is no bar: no more enemies come",
+         [](Sight& s) {
+             s.spawns = {{0, 0.6f}};
+             s.exit = Vec2{0, 1};
+         },
+         [](const Controls& c) { return c.move.y > 0.9f; }},
+        {"with an enemy close, the wall behind keeps the hero off it",
+         [](Sight& s) {
+             s.hero = Vec2{9.9f, 0};
+             s.enemies = {{7.5f, 0}};
+         },
+         [](const Controls& c) { return c.move.x < 0; }},
         {"the open exit draws the hero",
          [](Sight& s) {
              s.exit = Vec2{6, 0};
