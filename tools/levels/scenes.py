@@ -188,7 +188,8 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
 def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
-          merchant=False, props=(), starts_run=False):
+          merchant=False, props=(), starts_run=False, spawn_weights=None):
+    weights = spawn_weights or {}
     ui = O("LevelUI", [C("UIRoot")], [
         O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
         text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
@@ -219,7 +220,7 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
                            cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
                          C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
         O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
+            {"obj": "SpawnPoints/" + n, "weighting": weights.get(n, 1)} for n, _, _ in SPAWNS])],
           [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
         # The waves copy the enemy templates, which bring the sand drop table.
         O("Waves", [C("ObjectRandomizer", objectInfos=[
@@ -235,22 +236,29 @@ def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_
         ui,
     ])
 
+# The waves' pressure, in enemy hit points per second (wave size times the mix's mean hit
+# points over a wave's spawn waits and its pause), against the hero's two arrows a second:
+# Sand 1 about 0.3 and Sand 2 about 1.6 can be held standing still; Sand 3 (about 3.1) and
+# Sand 4 (about 2.9, in bigger waves round the ring) can't, so a hero that does not move is
+# caught by the crowd and loses lives there, while one that keeps moving and picks up the
+# hearts gets through.
 arena("sand1", 30, (2, 3), [("Scorpion", 1)], [
     cactus("Cactus1", -5.2, 2.6), cactus("Cactus2", 6.1, -2.9), rock("Rock1", -4.3, -3.1),
     rock("Rock2", 4.6, 2.4), pillar("Pillar1", -7.6, -1.2), pillar("Pillar2", 7.4, 1.0)],
     starts_run=True)
 
-arena("sand2", 40, (3, 5), [("Scorpion", 3), ("Snake", 2)], [
+arena("sand2", 40, (6, 8), [("Scorpion", 3), ("Snake", 2)], [
     cactus("Cactus1", -3.2, 2.9), cactus("Cactus2", 3.4, -3.0), cactus("Cactus3", -6.8, -3.6),
     rock("Rock1", -5.6, 0.8), rock("Rock2", 5.4, -0.9), rock("Rock3", 6.8, 3.0),
     rock("Rock4", -2.8, -2.2), pillar("Pillar1", 2.6, 2.0), pillar("Pillar2", -8.0, 2.6)],
-    spawn_wait=1.0, wave_wait=4.5)
+    spawn_wait=0.35, wave_wait=2)
 
 # Two ridges cut the arena into three lanes that meet only at the top and the bottom.
-arena("sand3", 45, (5, 7), [("Scorpion", 2), ("Snake", 2), ("Scarab", 1.5)], [
+arena("sand3", 45, (9, 12), [("Scorpion", 2), ("Snake", 2.5), ("Scarab", 2.5)], [
     ridge("RidgeWest", -3.6, -3.4, 2.0), ridge("RidgeEast", 3.6, -2.0, 3.4),
     cactus("Cactus1", -7.0, 2.8), cactus("Cactus2", 7.2, -3.4), rock("Rock1", -7.4, -2.6),
-    rock("Rock2", 7.0, 1.2)], spawn_wait=0.6, wave_wait=4, props=[
+    # The south point feeds the middle lane, where the hero starts.
+    rock("Rock2", 7.0, 1.2)], spawn_wait=0.2, wave_wait=2.5, spawn_weights={"South": 3}, props=[
     # An old arrow totem against the west wall: a pair of arrows up-right and down-right every
     # 1.5 s across the west lane, from the first frame on. It stands in nobody's way.
     O("ArrowTotem", [C("SpriteRenderer", sprite="props/arrow_totem_0"),
@@ -261,7 +269,7 @@ arena("sand3", 45, (5, 7), [("Scorpion", 2), ("Snake", 2), ("Scarab", 1.5)], [
 # A broken ring of pillars around the middle; the gaps face the four corners.
 ring = [(-2.4, 2.2), (-1.5, 2.2), (1.5, 2.2), (2.4, 2.2), (-3.2, 1.0), (3.2, 1.0),
         (-3.2, -1.6), (3.2, -1.6), (-2.4, -2.8), (-1.5, -2.8), (1.5, -2.8), (2.4, -2.8)]
-arena("sand4", 50, (6, 9), [("Scorpion", 2), ("Snake", 3), ("Scarab", 2)], [
+arena("sand4", 50, (9, 13), [("Scorpion", 2), ("Snake", 3), ("Scarab", 3)], [
     *[pillar(f"Pillar{i + 1}", x, y) for i, (x, y) in enumerate(ring)],
     cactus("Cactus1", -6.4, 2.5), cactus("Cactus2", 7.4, -3.2), rock("Rock1", -6.8, -2.8),
-    rock("Rock2", 6.6, 2.6)], spawn_wait=0.45, wave_wait=3.5, merchant=True)
+    rock("Rock2", 6.6, 2.6)], spawn_wait=0.2, wave_wait=3, merchant=True)

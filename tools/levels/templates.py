@@ -89,7 +89,8 @@ def enemy(name, anim, sprite, hp, speed, box):
         tag="Enemy", layer="Enemy"))
 
 enemy("Scorpion", "scorpion", "enemies_sand/scorpion_walk_0", 1, 1.0, [0.7, 0.5])
-enemy("Snake", "snake", "enemies_sand/snake_walk_0", 1, 1.7, [0.6, 0.45])
+# The snake outruns the hero (1.3): it is the one that catches a hero in the open.
+enemy("Snake", "snake", "enemies_sand/snake_walk_0", 1, 2.2, [0.6, 0.45])
 enemy("Scarab", "scarab", "enemies_sand/scarab_walk_0", 2, 0.8, [0.75, 0.6])
 
 # ---- the hero's arrow and the ally's fire bolt ----
