@@ -11,7 +11,8 @@ prefs="$dir/prefs.txt"
 fail() { echo "$1"; cat "$prefs"; tail -20 "$dir/log$2.txt"; exit 1; }
 has() { grep -Fxq -- "$1" "$prefs"; }
 
-"$quiver" --headless --scene 5 --seed 1 --seconds 76 --prefs "$prefs" \
+# The merchant script plays its own seed.
+"$quiver" --headless --scene 5 --seed 18 --seconds 107 --prefs "$prefs" \
   --input "$scripts/sand4_merchant_buy_boots.txt" --log "$dir/log1.txt" > /dev/null 2>&1 ||
   fail "the first launch failed" 1
 grep -q "Куплен ботинок 1 уровня" "$dir/log1.txt" || fail "the first launch bought nothing" 1
