@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/modules.h"
-#include "app/scenes.h"
 #include "bosses/big_ent_controller.h"
 #include "bosses/thrid_boss_controller.h"
-#include "hero/progress_keys.h"
 #include "platform/core/random.h"
 #include "platform/ui/ui_image.h"
+#include "testkit/shipped_level.h"
 #include "testkit/test_engine.h"
 
 namespace foresttest {
@@ -30,15 +28,9 @@ struct ForestArena {
     testkit::TestEngine t;
 
     explicit ForestArena(std::uint64_t seed = 5) {
-        Engine& e = t.engine();
-        e.assets().setRoot(QUIVER_ASSETS);
-        app::addAssetLoaders(e.assets());
-        app::addPlayModules(e, false);
-        progress_keys::ResetProgress(e.prefs());
-        std::string error;
-        EXPECT_TRUE(app::installScenes(e, error)) << error;
+        testkit::startShipped(t.engine());
         Random::seed(seed);
-        e.loadScene(kPlantArena);
+        t->loadScene(kPlantArena);
         t.step();
         plant = t->findComponent<ThridBossController>();
         ent = at("BigEnt")->getComponent<BigEntController>();

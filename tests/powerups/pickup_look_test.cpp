@@ -6,7 +6,6 @@
 #include <string>
 
 #include "enemies/de_spawn_item.h"
-#include "enemies/object_randomizer.h"
 #include "hero/unit.h"
 #include "level/time_manager.h"
 #include "platform/render/sprite_renderer.h"
@@ -27,18 +26,6 @@ struct Sand1 : testkit::ShippedLevel {
     Sand1() : ShippedLevel(kSand1) {
         if (auto* timer = t->findComponent<TimeManager>()) t->remove(*timer);  // no waves
         t.step();
-    }
-    /// A copy of the drop `name` of the level's wave enemies at `where` (the hero stands at
-    /// the origin).
-    Object& drop(const std::string& name, Vec3 where) {
-        const Object* enemy =
-            t->find("Waves")->getComponent<ObjectRandomizer>()->objectInfos[0].obj.get();
-        for (const ObjectInfo& info :
-             enemy->find("Drops")->getComponent<ObjectRandomizer>()->objectInfos)
-            if (info.obj && info.obj->name() == name)
-                return t->instantiate(*info.obj, where, Quat{});
-        ADD_FAILURE() << "no drop " << name;
-        return t->createObject(name);
     }
 };
 

@@ -41,18 +41,6 @@ struct Sand1 : testkit::ShippedLevel {
         bonus = heroObject->getComponent<PlayerBonus>();
         t.step();
     }
-    /// A copy of the level's drop `name` at `where` (the hero stands at the origin): the
-    /// drop table its wave enemies bring.
-    Object& drop(const std::string& name, Vec3 where = {}) {
-        const Object* enemy =
-            t->find("Waves")->getComponent<ObjectRandomizer>()->objectInfos[0].obj.get();
-        for (const ObjectInfo& info :
-             enemy->find("Drops")->getComponent<ObjectRandomizer>()->objectInfos)
-            if (info.obj && info.obj->name() == name)
-                return t->instantiate(*info.obj, where, Quat{});
-        ADD_FAILURE() << "no drop " << name;
-        return t->createObject(name);
-    }
     std::vector<Object*> indicators() {
         std::vector<Object*> out;
         for (Object* o : bonus->IndicatorBuffs->children())
