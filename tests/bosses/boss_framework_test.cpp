@@ -3,6 +3,7 @@
 #include "bosses/fill_amount_boss.h"
 #include "hero/hero_rig.h"
 #include "platform/physics/box_collider2d.h"
+#include "testkit/expect.h"
 
 namespace {
 
@@ -187,16 +188,8 @@ TEST(BossDamage, TheLastHitPointEndsTheRunAndResetsTheProgress) {
     EXPECT_TRUE(h.panel->activeSelf());
     EXPECT_FALSE(h.moveStick->object().activeSelf());
     EXPECT_FALSE(h.aimStick->object().activeSelf());
-    auto& p = h.t->prefs();
-    EXPECT_EQ(p.getInt("PlayerLife"), 3);
-    EXPECT_EQ(p.getInt("PlayerCoin"), 0);
-    EXPECT_EQ(p.getInt("PlayerDamage"), 1);
-    EXPECT_FLOAT_EQ(p.getFloat("PlayerMoveSpeed"), 1.3f);
-    EXPECT_FLOAT_EQ(p.getFloat("PlayerAttackSpeed"), 0.5f);
-    for (const char* key : {"Speed1", "Speed2", "Speed3", "AttackSpeed1", "AttackSpeed2",
-                            "AttackSpeed3", "AttackDamage1", "AttackDamage2", "AttackDamage3"})
-        EXPECT_EQ(p.getInt(key), 1) << key;
-    EXPECT_EQ(p.getString("Control"), "true");
+    testkit::expectNewRunProgress(h.t->prefs());
+    EXPECT_EQ(h.t->prefs().getString("Control"), "true");
 }
 
 TEST(BossDamage, TwoHitsInTheStepOfTheDefeatResetOnce) {

@@ -2,6 +2,7 @@
 
 #include "hero/fucking_trash.h"
 #include "hero/progress_keys.h"
+#include "testkit/expect.h"
 #include "testkit/test_engine.h"
 
 using namespace platform;
@@ -17,14 +18,7 @@ TEST(ProgressKeys, ResetWritesTheStartValuesAndKeepsThePlayersChoices) {
 
     t->createObject("reset").addComponent<FuckingTrash>();
 
-    EXPECT_EQ(prefs.getInt("PlayerLife"), 3);
-    EXPECT_EQ(prefs.getInt("PlayerCoin"), 0);
-    EXPECT_EQ(prefs.getInt("PlayerDamage"), 1);
-    EXPECT_FLOAT_EQ(prefs.getFloat("PlayerMoveSpeed"), 1.3f);
-    EXPECT_FLOAT_EQ(prefs.getFloat("PlayerAttackSpeed"), 0.5f);
-    for (const char* k : {"Speed1", "Speed2", "Speed3", "AttackSpeed1", "AttackSpeed2",
-                          "AttackSpeed3", "AttackDamage1", "AttackDamage2", "AttackDamage3"})
-        EXPECT_EQ(prefs.getInt(k), 1) << k;
+    testkit::expectNewRunProgress(prefs);
     EXPECT_EQ(prefs.getInt("RunScene", -1), 0) << "a reset leaves nothing to continue";
     EXPECT_TRUE(progress_keys::IsJoystickMode(prefs));
     EXPECT_FLOAT_EQ(prefs.getFloat("Settings", 1), 0.25f);
