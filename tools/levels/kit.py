@@ -179,6 +179,18 @@ def boss_money(name):
         *[T("pickups/Coin4", f"Coin{i}", transform=at(x, y)) for i, (x, y) in enumerate(BOSS_RING[:4])],
         T("pickups/Heal", "Heal", transform=at(*BOSS_RING[4]))])
 
+# A pickup: a glowing symbol with a trigger that DeSpawnItem takes away after its time;
+# `component` (with its `fields`) is what it does to the hero.
+def pickup(name, anim, sprite, component, **fields):
+    return O(name, [
+        C("SpriteRenderer", sprite=sprite, sortingLayer="Ground", sortingOrder=10),
+        C("Animator", controller=anim),
+        C("CircleCollider2D", isTrigger=True, radius=0.4),
+        C("DeSpawnItem"),
+        # Drawing only: a ring that empties with the seconds left once the blinking begins.
+        C("ExpiryCue", sortingLayer="Ground", sortingOrder=9),
+        C(component, **fields)], layer="Pickup")
+
 # A drop table: which pickup templates an enemy may leave, by weight.
 def drops(table):
     return O("Drops", [C("ObjectRandomizer", objectInfos=[
@@ -247,9 +259,11 @@ SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4
           ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
           ("South", 0, -5.2)]
 
-def spawn_points():
+# `weights`: how much likelier a point is than the others, by its name (1 for any not named).
+def spawn_points(weights=None):
+    weights = weights or {}
     return O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
-        {"obj": "SpawnPoints/" + n, "weighting": 1} for n, _, _ in SPAWNS])],
+        {"obj": "SpawnPoints/" + n, "weighting": weights.get(n, 1)} for n, _, _ in SPAWNS])],
         [O(n, transform=at(x, y)) for n, x, y in SPAWNS])
 
 # The waves copy the enemy templates, which bring their own drop table.
@@ -278,12 +292,13 @@ def level_ui(level, time, wave_size, spawn_wait, start_wait, wave_wait, merchant
           [text("Text", "LevelCleared", 32, GOLD)], active=False)])
 
 def wave_arena(level, look, obstacles, time, wave_size, mix, spawn_wait, start_wait, wave_wait,
-               merchant=False, **scene):
+               merchant=False, spawn_weights=None, **scene):
     """A level of waves as a scene's objects. `look` is (camera colour, floor template, timer
-    back colour, timer bar colour); `scene` goes on to arena_scene (props, first...)."""
+    back colour, timer bar colour); `spawn_weights` go to spawn_points, `scene` to arena_scene
+    (props, first...)."""
     color, floor, timer_back, timer_bar = look
     return arena_scene(color, floor, obstacles, [
-        spawn_points(), waves(mix), exit_portal(), *([merchant_walking_in()] if merchant else [])],
+        spawn_points(spawn_weights), waves(mix), exit_portal(), *([merchant_walking_in()] if merchant else [])],
         level_ui(level, time, wave_size, spawn_wait, start_wait, wave_wait, merchant, timer_back,
                  timer_bar), **scene)
 

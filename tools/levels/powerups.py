@@ -4,7 +4,7 @@
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from fmt import writers
-from kit import C, O, rect, fill, effect
+from kit import C, O, rect, fill, effect, pickup
 
 write, _ = writers(sys.argv[1])
 
@@ -32,15 +32,9 @@ for name, component, anim, sprite, bar in KINDS:
                   C("UIImage", color="#00000099", raycastTarget=False)], [
             O("Fill", [fill(), C("UIImage", color=bar, fillAmount=1, fillMethod="Horizontal",
                                  raycastTarget=False)])])]))
-    write("pickups/" + name, O(name, [
-        C("SpriteRenderer", sprite=sprite, sortingLayer="Ground", sortingOrder=10),
-        C("Animator", controller=anim),
-        C("CircleCollider2D", isTrigger=True, radius=0.4),
-        C("DeSpawnItem"),
-        # Drawing only: a ring that empties with the seconds left once the blinking begins.
-        C("ExpiryCue", sortingLayer="Ground", sortingOrder=9),
-        C(component, indicator="indicators/" + name, powerSound="effects/PowerSound",
-          endSound="effects/BuffEndSound")], layer="Pickup"))
+    write("pickups/" + name, pickup(name, anim, sprite, component, indicator="indicators/" + name,
+                                    powerSound="effects/PowerSound",
+                                    endSound="effects/BuffEndSound"))
 
 # The wheel's blade: flies straight out of the hero and cuts through every enemy on its way.
 write("shots/Blade", O("Blade", [

@@ -1,20 +1,13 @@
 # Scenes 0-5: the main menu, how to play and the four sand arenas.
 import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import scene
-from kit import C, O, T, at, rect, fill, bind, text, button, sound_panel, timer_extras, cleared_banner_rect, hero_spawner
-from kit import MERCHANT_START
+from fmt import writers
+from kit import C, O, at, rect, bind, text, button, sound_panel, camera, obstacle, wave_arena
+from kit import GOLD, CREAM
 
-OUT = sys.argv[1]
+_, write = writers(sys.argv[1])
 
-def write(name, objects):
-    with open(os.path.join(OUT, "scenes", name + ".json"), "w") as f:
-        f.write(scene(objects))
-
-GOLD, CREAM, NAVY, TEAL = "#ffd24a", "#fff4d6", "#1d3b57", "#2a8c8c"
-
-def camera(color):
-    return O("Main Camera", [C("Camera", orthographicSize=6, backgroundColor=color)])
+NAVY, TEAL = "#1d3b57", "#2a8c8c"
 
 # ---------------------------------------------------------------- scene 0: main menu
 M = "Menu"
@@ -158,21 +151,13 @@ write("how_to_play", [
 
 # ---------------------------------------------------------------- scenes 2-5: sand arenas
 def rock(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="sand/rock_0"), C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "sand/rock_0", C("BoxCollider2D", size=[0.9, 0.5], offset=[0, 0.15]), x, y)
 
 def cactus(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="sand/cactus_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("CircleCollider2D", radius=0.3, offset=[0, 0.25])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "sand/cactus_0", C("CircleCollider2D", radius=0.3, offset=[0, 0.25]), x, y)
 
 def pillar(name, x, y):
-    return O(name, [C("SpriteRenderer", sprite="sand/pillar_0"),
-                    C("PositionRendererSorter", runOnlyOnce=True),
-                    C("BoxCollider2D", size=[0.8, 0.6], offset=[0, 0.3])], transform=at(x, y),
-             layer="Obstacle")
+    return obstacle(name, "sand/pillar_0", C("BoxCollider2D", size=[0.8, 0.6], offset=[0, 0.3]), x, y)
 
 def ridge(name, x, y0, y1):
     """A line of pillars from y0 up to y1 with one collider over its length."""
@@ -184,57 +169,17 @@ def ridge(name, x, y0, y1):
                 transform=at(0, i * 0.9)) for i in range(n)],
              transform=at(x, y0), layer="Obstacle")
 
-SPAWNS = [("NorthWest", -6.6, 4.1), ("NorthEast", 9.4, 4.1), ("West", -9.6, -0.4),
-          ("East", 9.6, -0.4), ("SouthWest", -9.4, -5.0), ("SouthEast", 9.4, -5.0),
-          ("South", 0, -5.2)]
+# Sand under a warm sky; the timer is a band of gold on dark leather.
+LOOK = ("#d9b77a", "arena/SandFloor", "#3a2a18cc", "#e8b04a")
+
 def arena(file, time, waves, mix, obstacles, spawn_wait=1.2, start_wait=3, wave_wait=5,
           merchant=False, props=(), starts_run=False, spawn_weights=None):
-    weights = spawn_weights or {}
-    ui = O("LevelUI", [C("UIRoot")], [
-        O("TimeBack", [rect([0.5, 0], [0.5, 0], [-10, 12], [620, 40]), C("UIImage", color="#0b0f1c66")]),
-        text("TimeCaption", "Time", 22, CREAM, "Right", rect([0.5, 0], [1, 0], [-222, 19], [120, 26])),
-        O("TimerBack", [rect([0.5, 0], [0.5, 0], [0, 22], [420, 22]), C("UIImage", color="#3a2a18cc")], [
-            O("TimerBar", [rect([0, 0], [0, 0], [3, 3], [-6, -6], [1, 1]),
-                           C("UIImage", color="#e8b04a", fillAmount=1, fillMethod="Horizontal"),
-                           C("TimeManager", txtExit="LevelUI/ExitText", objExit="Exit",
-                             startingTime=time, prefabRandomizer="Waves",
-                             spawnRandomizer="SpawnPoints", spawnWait=spawn_wait,
-                             startWait=start_wait, waveWait=wave_wait, minRng=waves[0],
-                             maxRng=waves[1] + 1, isMerchant=merchant,
-                             Merchant="Merchant" if merchant else None)])]),
-        *timer_extras(file),
-        O("ExitText", [cleared_banner_rect(), C("UIImage", color="#0b0f1c99")],
-          [text("Text", "LevelCleared", 32, GOLD)], active=False)])
-    write(file, [
-        camera("#d9b77a"),
+    write(file, wave_arena(
+        file, LOOK, obstacles, time, waves, mix, spawn_wait, start_wait, wave_wait, merchant,
+        spawn_weights, props=props, resets=not starts_run,
         # Start and Restart lead here: a new run, reset before its hero is created. Other
         # levels reset only when a run begins in them (not on Continue).
-        *([O("Progress", [C("FuckingTrash")])] if starts_run else []),
-        hero_spawner([0, 0, 0], resets=not starts_run),
-        O("Level", [C("FPSManager")]),
-        T("arena/SandFloor", "Floor"),
-        T("arena/Walls", "Walls"),
-        O("Obstacles", children=obstacles),
-        *props,
-        O("Navigation", [C("NavigationSurface", center=[0, -0.5], size=[20.6, 10.8],
-                           cellSize=0.1, agentRadius=0.3, agentHeight=0.5),
-                         C("Surface2DBaker", ObjectsContainingObstacles=["Obstacles"])]),
-        O("SpawnPoints", [C("ObjectRandomizer", objectInfos=[
-            {"obj": "SpawnPoints/" + n, "weighting": weights.get(n, 1)} for n, _, _ in SPAWNS])],
-          [O(n, transform=at(x, y)) for n, x, y in SPAWNS]),
-        # The waves copy the enemy templates, which bring the sand drop table.
-        O("Waves", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "enemies/" + k}, "weighting": w} for k, w in mix])]),
-        O("Exit", [C("SpriteRenderer", sprite="portal/open_1", sortingLayer="Ground"),
-                   C("ParticleBurst", sortingLayer="Effects", count=16, speed=1.5, lifetime=0.8,
-                     color="#c58cff", size=0.12),
-                   # Tall enough to reach the wall behind it: a hero waiting there walks in when it opens.
-                   C("BoxCollider2D", isTrigger=True, size=[1.0, 1.4], offset=[0, 0.7]),
-                   C("GoNext")], transform=at(0, 3.55), layer="Pickup", active=False),
-        # Comes in from the right once the level is cleared and walks to the middle.
-        *([T("level/Merchant", "Merchant", active=False, transform=at(MERCHANT_START, -0.4))] if merchant else []),
-        ui,
-    ])
+        first=[O("Progress", [C("FuckingTrash")])] if starts_run else []))
 
 # The waves' pressure, in enemy hit points per second (wave size times the mix's mean hit
 # points over a wave's spawn waits and its pause), against the hero's two arrows a second:

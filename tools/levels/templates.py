@@ -1,39 +1,25 @@
 # The templates of the first part of the game: the hero with its carried interface, the
 # arrow, the ally, the sand enemies, the pickups, effects and the sand arena's floor.
-import os, random, sys
+import os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from fmt import template
-from kit import C, O, T, at, rect, fill, bind, text, button, enemy_voice, hit_flash, WORLD_SOUND, sound_panel, SHOP_PICTURES
-from kit import floor_tiles
+from fmt import writers
+import kit
+from kit import C, O, at, rect, fill, bind, text, button, sound_panel, SHOP_PICTURES
+from kit import chaser, floor_tiles
 
-OUT = sys.argv[1]
-
-def write(name, obj):
-    path = os.path.join(OUT, "templates", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(template(obj))
+write, _ = writers(sys.argv[1])
 
 # ---- effects: a sound and a small burst; their creators remove them after 2 s ----
 # Levels, placement and priorities of sounds: see WORLD_SOUND in kit.py.
-WORLD = WORLD_SOUND
-
-def effect(name, clip, color, count=10, speed=2.5, priority=64, world=True):
-    write("effects/" + name, O(name, [
-        C("AudioSource", clip=clip, volume=1.0, playOnCreate=True, priority=priority,
-          **(WORLD if world else {})),
-        C("ParticleBurst", sortingLayer="Effects", count=count, speed=speed, lifetime=0.4,
-          color=color, size=0.12)]))
+def effect(name, clip, color, count=10, speed=2.5, priority=64, world=True, **look):
+    write("effects/" + name, kit.effect(name, clip, color, count, speed, priority, world, **look))
 
 effect("HitSound", "hit", "#ffffff", 8, priority=0, world=False)
 effect("CoinSound", "coin", "#ffd24a", 6, 1.5)
 effect("HealSound", "heal", "#ff6a7a", 8, 1.5)
 effect("PowerSound", "powerup", "#8ff0ff", 10)
 effect("NukeSound", "nuke", "#ffb040", 24, 6, priority=16, world=False)
-write("effects/Explosion", O("Explosion", [
-    C("AudioSource", clip="explosion", volume=1.0, playOnCreate=True, priority=48, **WORLD),
-    C("ParticleBurst", sortingLayer="Effects", count=16, speed=3.5, lifetime=0.5, color="#ff8a30",
-      size=0.16)]))
+effect("Explosion", "explosion", "#ff8a30", 16, 3.5, priority=48, lifetime=0.5, size=0.16)
 # The nuke's burst at each enemy: silent, since the nuke's own blast is the one sound.
 write("effects/ExplosionBurst", O("ExplosionBurst", [
     C("ParticleBurst", sortingLayer="Effects", count=16, speed=3.5, lifetime=0.5, color="#ff8a30",
@@ -49,14 +35,7 @@ write("audio/BackgroundMusic", O("BackgroundMusic", [
 
 # ---- pickups: a glowing symbol with a trigger; DeSpawnItem takes it away after 7 s ----
 def pickup(name, anim, sprite, component, **fields):
-    write("pickups/" + name, O(name, [
-        C("SpriteRenderer", sprite=sprite, sortingLayer="Ground", sortingOrder=10),
-        C("Animator", controller=anim),
-        C("CircleCollider2D", isTrigger=True, radius=0.4),
-        C("DeSpawnItem"),
-        # Drawing only: a ring that empties with the seconds left once the blinking begins.
-        C("ExpiryCue", sortingLayer="Ground", sortingOrder=9),
-        C(component, **fields)], layer="Pickup"))
+    write("pickups/" + name, kit.pickup(name, anim, sprite, component, **fields))
 
 pickup("Coin1", "pickup_coin1", "pickups/coin1_0", "PowerUpCoin1", coinSound="effects/CoinSound")
 pickup("Coin2", "pickup_coin2", "pickups/coin2_0", "PowerUpCoin2", coinSound="effects/CoinSound")
@@ -71,22 +50,7 @@ DROPS = [("Coin1", 10), ("Coin2", 4), ("Coin4", 1.5), ("Heal", 1.5), ("Nuke", 0.
          ("Speed", 0.6), ("AttackSpeed", 0.6), ("Sand", 0.5), ("ShotGun", 0.5), ("Wheel", 0.4)]
 
 def enemy(name, anim, sprite, hp, speed, box):
-    write("enemies/" + name, O(name, [
-        C("Rigidbody2D", bodyType="Kinematic", gravityScale=0, fixedRotation=True),
-        C("BoxCollider2D", size=box, offset=[0, box[1] / 2]),
-        C("UnitEnemy", currentHP=hp),
-        C("NavMeshAgent", speed=speed, acceleration=10, stoppingDistance=0, radius=0.3,
-          height=0.5, avoidanceQuality="Low"),
-        C("SpriteRenderer", sprite=sprite),
-        C("Animator", controller=anim),
-        enemy_voice(),
-        hit_flash(),
-        C("MobManager", anyTrap=None, dropRandomizer=name + "/Drops", clipDead="enemy_death",
-          SoundDead=name),
-        C("PositionRendererSorter")],
-        [O("Drops", [C("ObjectRandomizer", objectInfos=[
-            {"obj": {"template": "pickups/" + k}, "weighting": w} for k, w in DROPS])])],
-        tag="Enemy", layer="Enemy"))
+    write("enemies/" + name, chaser(name, anim, sprite, hp, speed, box, DROPS))
 
 enemy("Scorpion", "scorpion", "enemies_sand/scorpion_walk_0", 1, 1.0, [0.7, 0.5])
 # The snake outruns the hero (1.3): it is the one that catches a hero in the open.
