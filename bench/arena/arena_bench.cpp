@@ -1,13 +1,14 @@
 // The busiest stretch of a sand arena: Sand 4 from its files, the hero shooting at a wave that
-// chases it, arrows in flight, drops on the ground. One frame of game logic, physics and
+// chases it, arrows in flight, drops on the ground. The bot plays the hero, as a player
+// would: Sand 4's waves catch a hero that walks a fixed path, and one that is away after a
+// hit leaves a quieter field than the figure is for. One frame of game logic, physics and
 // navigation, without and with drawing (offscreen); and the cost of each full-screen panel
 // drawn over that fight.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
+#include "autoplay/autoplay.h"
 #include "enemies/de_spawn_item.h"
 #include "hero/bullet_shot.h"
 #include "platform/core/random.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int kSand4 = 5;
 constexpr float kFrame = 1.0f / 60;
-
-// The hero holds attack and walks a slow circle, so the wave keeps chasing and the hero
-// keeps out of its reach.
-void steer(Engine& e) {
-    const double t = e.time().unscaledTime;
-    ScriptedInput& in = e.scriptedInput();
-    in.active = true;
-    in.attackDown = true;
-    in.move = {static_cast<float>(std::cos(t * 0.8)), static_cast<float>(std::sin(t * 0.8))};
-}
 
 struct Field {
     size_t enemies = 0, arrows = 0, pickups = 0, hero = 0;
@@ -47,6 +38,7 @@ struct Field {
 
 struct Fight {
     Engine e;
+    autoplay::Autoplay bot{11};
     std::string error;
     bool ready = false;
 
@@ -60,7 +52,7 @@ struct Fight {
         ready = true;
     }
     void frame() {
-        steer(e);
+        bot.frame(e);
         e.frame(kFrame);
     }
 };
@@ -83,10 +75,11 @@ void Frames(benchmark::State& state, bool draw) {
     Field field;
     size_t frames = 0;
     for (auto _ : state) {
-        fight.frame();
+        fight.e.frame(kFrame);
         state.PauseTiming();
         field.add(fight.e);
         ++frames;
+        fight.bot.frame(fight.e);  // the player's thinking is not the game's frame
         state.ResumeTiming();
     }
     busy(state, field, frames);
