@@ -105,6 +105,8 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
                C("HeroHitFeedback", hero="Run/Hero", flash=H + "/HitFlash",
                  lostHeart=H + "/LostHeart", ghost="Run/Ghost", countdown=H + "/Countdown"),
                C("CoinFlight", counter=H + "/Coins", flights=H + "/CoinFlights"),
+               C("AimCue", crossHair=H + "/CrossHair", playerAttack="Run/Hero",
+                 joystick=H + "/JoystickAttack", idleColor="#fff4d6b4", shootColor="#ffffffff"),
                # A continued run shows the upgrades it bought from the start.
                C("GameAssets", **SHOP_PICTURES), C("UpgradeIcons", hud=H, assets=H)], [
     # The hero's hit: a red flash over the view, under the rest of the interface.
@@ -152,6 +154,9 @@ hud = O("HUD", [C("UIRoot", sortOrder=10), C("BattleHUD", hpText=H + "/Life", co
         # the pause sign: two bars
         O("BarLeft", [rect([0.5, 0.5], [0.5, 0.5], [-10, 0], [10, 34]), C("UIImage", color="#fff4d6")]),
         O("BarRight", [rect([0.5, 0.5], [0.5, 0.5], [10, 0], [10, 34]), C("UIImage", color="#fff4d6")])]),
+    # Where the mouse aims in joystick mode (AimCue): over the arena, under the panels.
+    O("CrossHair", [rect([0, 0], [0.5, 0.5], [0, 0], [60, 60]),
+                    C("UIImage", sprite="shots/crosshair_0", raycastTarget=False)], active=False),
     panel("PausePanel", "Paused", [
         button("Resume", "Resume", rect([0.5, 0.5], [0.5, 0.5], [0, -10], [360, 80]),
                [bind(H, "PauseEsc", "Pause")]),

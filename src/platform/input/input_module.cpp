@@ -191,6 +191,8 @@ void InputModule::handleWindowEvent(const SDL_Event& e) {
         loseFocus();
     else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         gainFocus();
+    else if (e.window.event == SDL_WINDOWEVENT_LEAVE || e.window.event == SDL_WINDOWEVENT_ENTER)
+        mouseInWindow_ = e.window.event == SDL_WINDOWEVENT_ENTER;
     else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         // Lay the view anew at once, so the pointers that follow map through the new shape.
         if (auto* render = engine_.module<RenderModule>()) render->refit();
@@ -243,6 +245,7 @@ void InputModule::pointerUp(PointerId id, Vec2 point) {
 
 void InputModule::mouseMotion(Vec2 point) {
     mouse_.point = point;
+    mouseInWindow_ = true;
     mouseUse_ = used();
     pointerMove(kMousePointer, point);
 }

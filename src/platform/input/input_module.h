@@ -62,6 +62,11 @@ class InputModule : public Module {
         return mouseUse_ ? std::optional<Mouse>(mouse_) : std::nullopt;
     }
 
+    /// False while the window has lost the focus or the app is in the background.
+    bool focused() const { return focused_; }
+    /// False from the moment the mouse leaves the window until it comes back or moves.
+    bool mouseInWindow() const { return mouseInWindow_; }
+
     /// True from a gamepad's press or strong deflection until a touch, a click or unplugging.
     bool gamepadInUse() const { return gamepadInUse_; }
 
@@ -119,6 +124,7 @@ class InputModule : public Module {
     std::uint64_t useClock_ = 0, mouseUse_ = 0, fingerUse_ = 0;
     std::uint64_t stickUse_[2] = {0, 0};  ///< move, aim: keys, gamepad stick, script
     bool focused_ = true;
+    bool mouseInWindow_ = true;
     std::function<void(bool)> focusHandler_;
 };
 

@@ -103,6 +103,7 @@ RenderModule::RenderModule(std::unique_ptr<Window> window, std::unique_ptr<Paint
 }
 
 RenderModule::~RenderModule() {
+    setCursorShown(true);  // the cursor is the desktop's again
     for (Renderer* r : renderers_) r->module_ = nullptr;
     painter_.reset();  // its textures belong to the renderer, which goes with the window
 }
@@ -284,6 +285,12 @@ Vec2 RenderModule::windowToLogical(Vec2 windowPixel) const {
     const Vec2 size = windowSize();
     const float sx = size.x > 0 ? ow / size.x : 1, sy = size.y > 0 ? oh / size.y : 1;
     return fit_.toLogical({windowPixel.x * sx, windowPixel.y * sy});
+}
+
+void RenderModule::setCursorShown(bool shown) {
+    if (shown == cursorShown_) return;
+    cursorShown_ = shown;
+    if (window_->window) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 Image RenderModule::capture() {

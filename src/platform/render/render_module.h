@@ -99,6 +99,11 @@ class RenderModule : public Module {
     /// the camera itself stays where it is. Zero: no shake.
     void setShake(Vec2 offset) { shake_ = offset; }
 
+    /// Shows or hides the system's mouse cursor over the window (shown at the start). Only a
+    /// window's cursor changes: headless, the wish is only kept.
+    void setCursorShown(bool shown);
+    bool cursorShown() const { return cursorShown_; }
+
   private:
     friend class Renderer;  // attaches and detaches itself
     void attach(Renderer& r);
@@ -129,6 +134,7 @@ class RenderModule : public Module {
     ViewFit fit_;
     CameraView view_;
     Vec2 shake_{};
+    bool cursorShown_ = true;
     Ref<Camera> camera_;
     Engine* lastEngine_ = nullptr;
     std::vector<std::string> warnedLayers_;

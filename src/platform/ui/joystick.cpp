@@ -30,8 +30,13 @@ void Joystick::setInput(Vec2 v) {
     device_ = clampLength(v);
 }
 
+void Joystick::showDirection(Vec2 v) {
+    shown_ = clampLength(v);
+}
+
 Vec2 Joystick::handleCenter(const Rect& rect) const {
     Vec2 v = value();
+    if (v == Vec2{}) v = shown_;
     return baseCenter(rect) + Vec2{v.x, -v.y} * radius(rect);
 }
 
@@ -44,6 +49,7 @@ void Joystick::onDisable() {
     held_ = false;
     touch_ = {};
     device_ = {};
+    shown_ = {};
 }
 
 Hit Joystick::hitTest(Vec2 point, const Placement& where) const {

@@ -55,6 +55,10 @@ class Joystick : public Behaviour<Joystick>, public PointerTarget {
     /// The value a script, gamepad or key gives (clamped to length 1). A finger holding the
     /// stick wins over it. The UI module sets it every frame.
     void setInput(Vec2 v);
+    /// A direction for the handle to show while the stick itself reads zero (clamped to
+    /// length 1): the game's own aim, such as the mouse's. It never changes the value; the
+    /// game sets it every frame it wants it shown, zero to stop.
+    void showDirection(Vec2 v);
 
     /// Where the base and the handle are drawn, for the object's rectangle `rect`.
     Vec2 baseCenter(const Rect& rect) const { return held_ ? base_ : rect.center(); }
@@ -90,6 +94,7 @@ class Joystick : public Behaviour<Joystick>, public PointerTarget {
     Vec2 base_;    ///< base centre while held, logical pixels
     Vec2 touch_;   ///< value from the finger
     Vec2 device_;  ///< value from script, gamepad or keys
+    Vec2 shown_;   ///< what the game has the handle show when the value is zero
 };
 
 }  // namespace platform
