@@ -104,6 +104,15 @@ TEST(ShippedAimCue, TheCursorIsBackOverTheInterfaceInPauseWithoutFocusAndInTheMe
     cue.mouseTo(kArena);
     EXPECT_TRUE(cue.shown());
 
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    g->module<InputModule>()->handleEvent(leave);
+    g.step();
+    EXPECT_FALSE(cue.shown()) << "the mouse left the window";
+    cue.mouseTo(kArena);
+    EXPECT_TRUE(cue.shown()) << "and came back";
+
     SDL_Event lost{};
     lost.type = SDL_WINDOWEVENT;
     lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;

@@ -292,6 +292,30 @@ TEST_F(InputTest, HidingAHeldControlReleasesIt) {
     EXPECT_FALSE(b.pressed());
 }
 
+// The game's own aim (the mouse's) only moves the handle: the stick still reads zero, and a
+// finger or a key on the stick shows its own value.
+TEST_F(InputTest, AShownDirectionMovesTheHandleAloneAndGivesWayToTheStick) {
+    Joystick& j = stick("Aim", 980, JoystickStyle::Fixed, JoystickRole::Aim);
+    t.step();
+    const Rect r = ui->layoutOf(j.object());
+    const Vec2 base = r.center();
+    j.showDirection({0, 2});
+    EXPECT_EQ(j.Direction(), Vec2{});
+    EXPECT_NEAR(distance(j.handleCenter(r), base + Vec2{0, -100}), 0, 1e-3f)
+        << "up, clamped to the rim";
+    keyDown(SDLK_RIGHT);
+    t.step();
+    EXPECT_NEAR(distance(j.handleCenter(r), base + Vec2{100, 0}), 0, 1e-3f) << "the key wins";
+    keyUp(SDLK_RIGHT);
+    t.step();
+    down(1, {1080, 650});
+    EXPECT_NEAR(distance(j.handleCenter(r), base + Vec2{0, 50}), 0, 1e-3f) << "the finger wins";
+    up(1, {1080, 650});
+    j.object().setActive(false);
+    j.object().setActive(true);
+    EXPECT_EQ(j.handleCenter(r), base) << "hiding the stick forgets the shown direction";
+}
+
 TEST_F(InputTest, QuitEventAsksTheEngineToQuit) {
     SDL_Event e{};
     e.type = SDL_QUIT;
