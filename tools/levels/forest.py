@@ -105,7 +105,7 @@ write_scene("the_end", [
     camera("#0f2414"),
     # Carried up the world by MoveCredits; the roll follows it on the screen.
     O("Scroll", [C("MoveCredits", _targetPoint=[0, 19, 0], _speed=0.9)]),
-    O(E, [C("UIRoot"), C("PlayerMenu"),
+    O(E, [C("UIRoot"), C("PlayerMenu"), C("FocusGroup"),
           C("CreditsRoll", scroll="Scroll", roll=ROLL, pixelsPerUnit=60,
             levelsLabel=ROLL + "/Levels/Value", coinsLabel=ROLL + "/Coins/Value", menuDelay=2.5)], [
         # Starts just below the bottom edge, however tall the window.

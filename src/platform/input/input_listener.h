@@ -36,6 +36,12 @@ enum class InputAction { Attack, Pause, FocusLeft, FocusRight, FocusUp, FocusDow
 /// The two sticks keys, gamepads and scripts steer.
 enum class InputStick { Move, Aim };
 
+/// What the focus of the interface takes from a gamepad now (focus_group.h says when).
+struct FocusClaim {
+    bool stick = false;  ///< the left stick steps the focus (the hero's stick is out of reach)
+    bool press = false;  ///< A presses the focus rather than attacking
+};
+
 class InputListener {
   public:
     virtual ~InputListener() = default;
@@ -62,6 +68,9 @@ class InputListener {
     /// A script presses the active control named `name`; false when there is none.
     virtual bool clickNamed(std::string_view name) = 0;
     virtual bool slideNamed(std::string_view name, float value) = 0;
+
+    /// Asked as a gamepad's left stick or A is used; nothing is claimed by default.
+    virtual FocusClaim focusClaim() { return {}; }
 
     /// The sticks changed outside the frame's input step (everything was let go).
     virtual void sticksChanged() = 0;

@@ -2,6 +2,7 @@
 #include "platform/input/input_module.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@ namespace platform {
 namespace {
 constexpr float kPadDeadZone = 0.15f;
 constexpr float kPadActivity = 0.5f;  ///< stick deflection that counts as using the gamepad
+// The left stick as focus keys: pushed past kStepPush along an axis, armed again below
+// kStepRearm, repeating after kRepeatDelay every kRepeatEvery seconds.
+constexpr float kStepPush = 0.5f;
+constexpr float kStepRearm = 0.3f;
+constexpr float kRepeatDelay = 0.4f;
+constexpr float kRepeatEvery = 0.15f;
 
 float axisValue(Sint16 raw) {
     return std::clamp(raw / 32767.0f, -1.0f, 1.0f);
@@ -70,7 +77,18 @@ std::optional<InputAction> focusKey(SDL_Keycode key) {
     }
 }
 
-// The d-pad moves a focus; X presses it (A is the attack).
+/// The way `v` (y up) leans on most, when that lean is past `push` and the other axis is
+/// less than `ratio` of it.
+std::optional<InputAction> stickStep(Vec2 v, float push, float ratio) {
+    const float ax = std::abs(v.x), ay = std::abs(v.y);
+    if (ax >= ay && ax > push && ay < ax * ratio)
+        return v.x > 0 ? InputAction::FocusRight : InputAction::FocusLeft;
+    if (ay > ax && ay > push && ax < ay * ratio)
+        return v.y > 0 ? InputAction::FocusUp : InputAction::FocusDown;
+    return std::nullopt;
+}
+
+// The d-pad moves a focus; X presses it (A too, when the focus claims it).
 std::optional<InputAction> focusPadButton(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -94,13 +112,17 @@ InputModule::~InputModule() {
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void InputModule::input(Engine&) {
+void InputModule::input(Engine& engine) {
     startDevices();
     if (listener_) listener_->inputBegins();
+    // Before this frame's events: a push they bring waits its full delay.
+    repeatFocusSteps(engine.time().unscaledDeltaTime);
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e);
     }
+    // Once the frame's axes are all in: a stick's x and y come as events of their own.
+    for (auto& [id, pad] : pads_) leftStickStep(pad);
     applyScript();
 }
 
@@ -216,7 +238,12 @@ void InputModule::resetInput() {
     keysHeld_.clear();
     releaseAction(keyAttack_, kSourceKey, false);
     releaseAction(padAttack_, kSourceGamepad, false);
-    for (auto& [id, pad] : pads_) pad.left = pad.right = {}, pad.attackHeld = 0;
+    for (auto& [id, pad] : pads_) {
+        pad.left = pad.right = {};
+        pad.attackHeld = 0;
+        pad.leftStep.reset();
+        pad.stepping = false;
+    }
     if (listener_) listener_->sticksChanged();
 }
 
@@ -368,11 +395,51 @@ void InputModule::padAxis(const SDL_ControllerAxisEvent& e) {
         stickUse(right ? InputStick::Aim : InputStick::Move) = used();
 }
 
+void InputModule::leftStickStep(Pad& pad) {
+    if (pad.left.length() < kStepRearm) {
+        pad.leftStep.reset();
+        pad.stepping = false;
+        return;
+    }
+    // A first push may lean any way; turning a held stick takes a clear lean, so a thumb
+    // resting on a diagonal does not flicker between two ways.
+    const auto step = stickStep(pad.left, kStepPush, pad.leftStep ? 0.5f : 1.0f);
+    if (!step || step == pad.leftStep) return;
+    pad.leftStep = step;
+    pad.repeatIn = kRepeatDelay;
+    pad.stepping = stepFocus(*step);
+}
+
+void InputModule::repeatFocusSteps(float seconds) {
+    for (auto& [id, pad] : pads_) {
+        if (!pad.leftStep || !pad.stepping) continue;
+        pad.repeatIn -= seconds;
+        if (pad.repeatIn > 0) continue;
+        pad.repeatIn = kRepeatEvery;
+        pad.stepping = stepFocus(*pad.leftStep);
+    }
+}
+
+bool InputModule::stepFocus(InputAction step) {
+    if (!listener_ || !listener_->focusClaim().stick) return false;
+    listener_->actionTap(step, kSourceGamepad);
+    return true;
+}
+
+bool InputModule::padFocusPress(Pad& pad, bool down) {
+    if (!down) return std::exchange(pad.aToFocus, false);
+    if (!listener_ || !listener_->focusClaim().press) return false;
+    pad.aToFocus = true;
+    listener_->actionTap(InputAction::Submit, kSourceGamepad);
+    return true;
+}
+
 void InputModule::padButton(const SDL_ControllerButtonEvent& e, bool down) {
     auto it = pads_.find(e.which);
     if (it == pads_.end()) return;
     Pad& pad = it->second;
     if (down) gamepadInUse_ = true;
+    if (e.button == SDL_CONTROLLER_BUTTON_A && padFocusPress(pad, down)) return;
     if (isAttackPadButton(e.button)) {
         int before = 0;
         for (auto& [id, p] : pads_) before += p.attackHeld;

@@ -5,6 +5,14 @@
 //   2. applies the scripted input (engine.scriptedInput()) while it is active;
 // and it answers what the move and aim sticks read from the script, a gamepad or the keys.
 //
+// A gamepad's left stick also steps a focus (focus_group.h) while the listener's focusClaim()
+// gives it the stick: one step when it is pushed past half way in a direction (the axis it
+// leans on most), again after 0.4 s held and then every 0.15 s (real time: menus are used
+// while the game is paused); it is armed again when it comes back near the centre. A push
+// the focus did not take (the stick was the hero's) steps nothing until it is let go or turned
+// another way. A presses the focus instead of attacking while the claim says so; its release
+// is then no attack's either, and a hold begun as the attack ends as one.
+//
 // Losing the window's focus or going to the background lets every finger, key and stick go,
 // flushes the preference store and reports the focus change (the audio module mutes itself
 // on the same events). Quit requests end the frame loop.
@@ -80,6 +88,10 @@ class InputModule : public Module {
         SDL_GameController* controller = nullptr;
         Vec2 left, right;  ///< sticks, y up
         int attackHeld = 0;
+        bool aToFocus = false;                ///< A's press went to the focus
+        std::optional<InputAction> leftStep;  ///< the way the left stick is pushed, if it is
+        bool stepping = false;                ///< the focus took leftStep: holding repeats it
+        float repeatIn = 0;                   ///< real seconds to the next repeat
     };
 
     void startDevices();
@@ -102,6 +114,13 @@ class InputModule : public Module {
     void padRemoved(SDL_JoystickID id);
     void padAxis(const SDL_ControllerAxisEvent& e);
     void padButton(const SDL_ControllerButtonEvent& e, bool down);
+    /// A's press or release for the focus: true when it took it.
+    bool padFocusPress(Pad& pad, bool down);
+    /// The left stick as a focus key: a step on a new push.
+    void leftStickStep(Pad& pad);
+    void repeatFocusSteps(float seconds);
+    /// Taps `step` when the focus has the stick; false when it has not.
+    bool stepFocus(InputAction step);
     Vec2 keyboardStick(bool aim) const;
     bool holdAction(InputSource source);
     void releaseAction(bool& held, InputSource source, bool completed);

@@ -114,6 +114,7 @@ void FocusGroup::move(Vec2 direction) {
 }
 
 void FocusGroup::submit(InputSource source) {
+    if (!focused_) return move({});  // like a first focus key: it only shows the highlight
     if (Button* b = focused(); b && b->isActiveAndEnabled()) b->click(source);
 }
 

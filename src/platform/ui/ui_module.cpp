@@ -277,19 +277,32 @@ void UIModule::actionTap(InputAction action, InputSource source) {
     }
 }
 
-FocusGroup* UIModule::topFocusGroup() {
+UIModule::Listening UIModule::listening() {
     const auto& list = nodes();
     const Rect view = viewRect(engine_);
+    Listening out;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (auto* g = it->object->getComponent<FocusGroup>(); g && g->enabled()) return g;
+        if (auto* g = it->object->getComponent<FocusGroup>(); g && g->enabled() && !out.group)
+            out.group = g;
+        if (const auto* j = it->object->getComponent<Joystick>();
+            j && j->enabled() && j->role == JoystickRole::Move)
+            out.moveStick = true;
         // A panel over the whole view (a pause or game-over screen) shields the keys from
         // what lies under it, as it shields touches.
         const auto* image = it->object->getComponent<UIImage>();
         if (image && image->enabled() && image->raycastTarget && it->rect.x <= view.x &&
             it->rect.y <= view.y && it->rect.w >= view.w && it->rect.h >= view.h)
-            return nullptr;
+            break;
     }
-    return nullptr;
+    return out;
+}
+
+FocusClaim UIModule::focusClaim() {
+    const Listening l = listening();
+    if (!l.group) return {};
+    // The hero's stick in reach means play: the left stick stays the hero's and A the
+    // attack, unless the player has already shown the focus with the focus keys.
+    return {!l.moveStick, !l.moveStick || l.group->focusedObject() != nullptr};
 }
 
 template <class T>

@@ -97,6 +97,7 @@ class UIModule : public Module, private InputListener {
     bool clickNamed(std::string_view name) override;
     bool slideNamed(std::string_view name, float value) override;
     void sticksChanged() override { feedSticks(); }
+    FocusClaim focusClaim() override;
 
     /// The active interface elements, parents first, roots by sort order (topmost last).
     const std::vector<UiNode>& nodes();
@@ -108,8 +109,15 @@ class UIModule : public Module, private InputListener {
     /// Marks the button under the resting mouse, and unmarks the one before.
     void updateHover();
     Button* shortcutButton(ButtonShortcut shortcut);
-    /// The enabled focus group of the topmost active element that has one.
-    FocusGroup* topFocusGroup();
+    /// Who hears the focus keys: the enabled focus group of the topmost active element that
+    /// has one, unless a panel over the whole view lies above it; and whether an enabled move
+    /// stick is in reach (above any such panel).
+    struct Listening {
+        FocusGroup* group = nullptr;
+        bool moveStick = false;
+    };
+    Listening listening();
+    FocusGroup* topFocusGroup() { return listening().group; }
     template <class T>
     T* findNamed(std::string_view name);
     void refreshLocalizedLabels();

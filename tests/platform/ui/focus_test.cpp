@@ -41,6 +41,9 @@ class FocusTest : public UiTest {
 TEST_F(FocusTest, KeysWalkTheButtonsByPlaceWrapAtTheEdgesAndEnterPressesTheFocusedOne) {
     tap(SDLK_RETURN);
     EXPECT_EQ(counter->hits, 0) << "nothing is focused before a focus key";
+    EXPECT_EQ(focused(), "A") << "Enter only shows the focus";
+    panel->setActive(false);
+    panel->setActive(true);
     tap(SDLK_RIGHT);
     EXPECT_EQ(focused(), "A") << "the first key shows the focus on the first button";
     const struct {
