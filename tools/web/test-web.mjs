@@ -13,11 +13,18 @@ const { chromium } = createRequire(join(driverDir, 'package.json'))('playwright-
 const shots = join(buildDir, 'test-web');
 mkdirSync(shots, { recursive: true });
 
-// Where things are on a 915 x 412 screen (the game letterboxes its 16:9 view into it).
+// Where things are on a 915 x 412 screen. The view is 720 logical pixels high and as wide as
+// the screen; the interface is laid out on a 1280 x 720 design and anchored to the screen's
+// left edge, its middle or its right edge, so each point is placed the way its element is.
 const screen = { width: 915, height: 412 };
+const scale = screen.height / 720;
+const point = (x, y, fromX) => [Math.round(fromX + x * scale), Math.round(y * scale)];
+const left = (x, y) => point(x, y, 0);
+const middle = (x, y) => point(x - 640, y, screen.width / 2);
+const right = (x, y) => point(x - 1280, y, screen.width);
 const at = {
-  start: [457, 147], aiming: [698, 185], language: [698, 297], russian: [747, 336],
-  moveStick: [197, 312], attack: [723, 317],
+  start: middle(640, 257), aiming: right(1060, 324), language: right(1060, 519),
+  russian: right(1146, 587), moveStick: left(185, 545), attack: right(1104, 554),
 };
 const colours = {
   background: [16, 26, 46], title: [255, 210, 74], startButton: [42, 140, 140],

@@ -144,7 +144,7 @@ class Declaration {
         };
         f.codec = FieldTraits<V>::codec();
         if constexpr (detail::HasNumbers<V>)
-            f.numbers = [member](const void* field, std::vector<double>& out) {
+            f.numbers = [](const void* field, std::vector<double>& out) {
                 detail::numbersOf(*static_cast<const V*>(field), out);
             };
         fields_.fields.push_back(std::move(f));

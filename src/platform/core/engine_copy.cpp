@@ -49,9 +49,11 @@ Object& Engine::cloneTree(const Object& original, Object* parent, TreeCopy& copy
         const ClassInfo& info = c->classInfo();
         if (c->removed_) continue;
         std::unique_ptr<Component> made = info.create ? info.create() : nullptr;
-        if (!made || typeid(*made) != typeid(*c)) {
+        const Component& from = *c;
+        const Component* to = made.get();
+        if (!to || typeid(*to) != typeid(from)) {
             // Never a silent gap or a look-alike in the copy: the class must be fixed.
-            log::error("copy of \"" + original.name_ + "\": its " + readableTypeName(typeid(*c)) +
+            log::error("copy of \"" + original.name_ + "\": its " + readableTypeName(typeid(from)) +
                        (made ? " would be copied as " + info.name + "; left out"
                              : " has no default constructor and is left out"));
             continue;
